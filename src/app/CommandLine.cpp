@@ -1,0 +1,56 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "app/LaunchOptions.h"
+
+namespace grue {
+
+std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& options) {
+    CLI::App app{"Grue: hop across the endless strip."};
+    app.set_version_flag("--version", std::string("grue ") + GRUE_VERSION);
+
+    std::string dataDir, script, report, screen, now, timeServer;
+    app.add_flag("--headless", options.headless, "Run without a window or sound, on a simulated clock");
+    app.add_option("--frames", options.frames, "Headless: number of frames to run")->check(CLI::NonNegativeNumber);
+    auto* seed = app.add_option("--seed", options.seed, "Seed of the random source");
+    app.add_option("--data-dir", dataDir, "Folder for the save, the records and the screenshots");
+    app.add_option("--script", script, "Headless: scripted touches, keys and application events")
+        ->check(CLI::ExistingFile);
+    app.add_option("--report", report, "Headless: write a JSON summary of the run here");
+    app.add_option("--screen", screen, "Headless screen size WxH (default 1080x2340)");
+    app.add_option("--now", now, "Headless: local wall-clock time at start, \"yyyy-MM-dd HH:mm:ss\"");
+    app.add_option("--time-server", timeServer, "Address whose Date header gives the network time");
+    app.add_flag("--print-records", options.printRecords, "Print every stored record as JSON and exit");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    options.seedGiven = seed->count() > 0;
+    if (!dataDir.empty()) options.dataDir = dataDir;
+    if (!script.empty()) options.script = script;
+    if (!report.empty()) options.report = report;
+    if (!timeServer.empty()) options.timeServer = timeServer;
+    if (!screen.empty()) {
+        int w = 0, h = 0;
+        char x = 0, extra = 0;
+        if (std::sscanf(screen.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w <= 0 ||
+            h <= 0) {
+            std::fprintf(stderr, "grue: --screen wants WxH, for example 1080x2340 (got \"%s\")\n", screen.c_str());
+            return 2;
+        }
+        options.screenWidth = w;
+        options.screenHeight = h;
+    }
+    if (!now.empty()) {
+        options.now = DateTime::ParseExact(now, "yyyy-MM-dd HH:mm:ss");
+        if (!options.now) {
+            std::fprintf(stderr, "grue: --now wants \"yyyy-MM-dd HH:mm:ss\" (got \"%s\")\n", now.c_str());
+            return 2;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace grue

@@ -1,0 +1,107 @@
+#include "app/GameRunner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+
+#include "app/DataDirectory.h"
+#include "app/HeadlessReport.h"
+#include "app/PrintRecords.h"
+#include "content/GameScenes.h"
+#include "content/Settings.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/InputScript.h"
+#include "platform/storage/SqliteStore.h"
+
+namespace grue {
+namespace {
+
+constexpr const char* kStoreFile = "store.db";
+constexpr std::size_t kReportLogLines = 50;
+
+std::unique_ptr<KeyValueStore> OpenStore(const std::filesystem::path& dir, std::string& error) {
+    try {
+        return std::make_unique<SqliteStore>(dir / kStoreFile);
+    } catch (const std::exception& e) {
+        error = std::string("grue: cannot open the save store: ") + e.what();
+        return nullptr;
+    }
+}
+
+bool WriteReport(const std::filesystem::path& file, const nlohmann::ordered_json& report) {
+    std::ofstream out(file);
+    out << report.dump(2) << "\n";
+    return static_cast<bool>(out);
+}
+
+int RunHeadless(const LaunchOptions& options, std::unique_ptr<KeyValueStore> store, const std::filesystem::path& dir) {
+    std::optional<InputScript> script;
+    if (options.script) {
+        try {
+            script = InputScript::Load(*options.script);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "grue: %s\n", e.what());
+            return 2;
+        }
+    }
+
+    EngineConfig config;
+    config.clock = std::make_unique<SimulatedClock>(options.now.value_or(DateTime::LocalNow()));
+    config.store = std::move(store);
+    config.seed = options.seedGiven ? options.seed : static_cast<std::uint64_t>(std::time(nullptr));
+    config.screenWidth = options.screenWidth;
+    config.screenHeight = options.screenHeight;
+    config.dataDirectory = dir;
+    Engine engine(std::move(config));
+    RegisterGameScenes(engine.scenes());
+    engine.scenes().LoadScene(kStartSceneName);
+
+    auto started = std::chrono::steady_clock::now();
+    long long frame = 0;
+    for (; frame < options.frames; ++frame) {
+        if (script && !script->Apply(frame, engine)) break;
+        engine.Step();
+        if (engine.quitRequested()) break;
+    }
+    // The application-quit path: this is where the status store saves.
+    engine.SendApplicationQuit();
+
+    RunFacts facts;
+    facts.frames = frame;
+    facts.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    facts.simulatedSeconds = engine.clock().time();
+    auto report = BuildReport(engine, facts);
+    if (options.report) {
+        if (!WriteReport(*options.report, report)) {
+            std::fprintf(stderr, "grue: cannot write the report to %s\n", options.report->c_str());
+            return 1;
+        }
+    } else {
+        std::printf("%s\n", report.dump(2).c_str());
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunGame(const LaunchOptions& options) {
+    std::string error;
+    auto dir = PrepareDataDirectory(options.dataDir, error);
+    if (!dir) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    auto store = OpenStore(*dir, error);
+    if (!store) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    if (options.printRecords) return PrintRecords(*store);
+    if (options.timeServer) Settings().timeServerUrl = *options.timeServer;
+    Log::SetEcho(!options.headless);
+    // The window arrives with the renderer; until then every run is headless.
+    return RunHeadless(options, std::move(store), *dir);
+}
+
+}  // namespace grue

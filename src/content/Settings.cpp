@@ -1,0 +1,10 @@
+#include "content/Settings.h"
+
+namespace grue {
+
+GameSettings& Settings() {
+    static GameSettings settings;
+    return settings;
+}
+
+}  // namespace grue

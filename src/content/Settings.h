@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace grue {
+
+// Authored values that are not tied to one scene object, in one place a designer can find.
+struct GameSettings {
+    // Any HTTPS server whose responses carry a Date header serves as the network time source.
+    std::string timeServerUrl = "https://www.google.com/";
+};
+
+// The settings of this run (the command line may override some).
+GameSettings& Settings();
+
+}  // namespace grue

@@ -1,0 +1,87 @@
+#include "platform/input/Input.h"
+
+namespace grue {
+
+void Input::FingerDown(int fingerId, glm::vec2 position) {
+    Finger& f = fingers_[fingerId];
+    f = Finger{};
+    f.position = position;
+    f.framePosition = position;
+    f.down = true;
+    f.downThisFrame = true;
+}
+
+void Input::FingerMove(int fingerId, glm::vec2 position) {
+    auto it = fingers_.find(fingerId);
+    if (it == fingers_.end() || !it->second.down) return;
+    it->second.position = position;
+    it->second.moved = true;
+}
+
+void Input::FingerUp(int fingerId, glm::vec2 position) {
+    auto it = fingers_.find(fingerId);
+    if (it == fingers_.end() || !it->second.down) return;
+    it->second.position = position;
+    it->second.up = true;
+}
+
+void Input::FingerCancel(int fingerId) {
+    auto it = fingers_.find(fingerId);
+    if (it != fingers_.end()) it->second.canceled = true;
+}
+
+void Input::SetAxis(std::string_view name, float value) {
+    auto it = axes_.find(name);
+    if (it == axes_.end()) {
+        axes_.emplace(std::string(name), value);
+    } else {
+        it->second = value;
+    }
+}
+
+float Input::GetAxisRaw(std::string_view name) const {
+    auto it = axes_.find(name);
+    return it == axes_.end() ? 0.0f : it->second;
+}
+
+void Input::BeginFrame() {
+    touches_.clear();
+    for (auto it = fingers_.begin(); it != fingers_.end();) {
+        Finger& f = it->second;
+        if (!f.down) {
+            it = fingers_.erase(it);
+            continue;
+        }
+        Touch t;
+        t.fingerId = it->first;
+        t.position = f.position;
+        t.deltaPosition = f.position - f.framePosition;
+        // A finger that went down and up between two frames still shows its Began first.
+        if (f.downThisFrame) {
+            t.phase = TouchPhase::Began;
+            t.deltaPosition = glm::vec2(0.0f);
+        } else if (f.canceled) {
+            t.phase = TouchPhase::Canceled;
+        } else if (f.up) {
+            t.phase = TouchPhase::Ended;
+        } else if (f.moved && t.deltaPosition != glm::vec2(0.0f)) {
+            t.phase = TouchPhase::Moved;
+        } else {
+            t.phase = TouchPhase::Stationary;
+        }
+        touches_.push_back(t);
+        if (!f.downThisFrame && (f.up || f.canceled)) f.down = false;
+        f.downThisFrame = false;
+        f.moved = false;
+        f.framePosition = f.position;
+        ++it;
+    }
+}
+
+void Input::Clear() {
+    fingers_.clear();
+    touches_.clear();
+    axes_.clear();
+}
+
+}  // namespace grue

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace grue {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    glm::vec2 position{0.0f};       // pixels, origin bottom-left, y up
+    glm::vec2 deltaPosition{0.0f};  // since the previous frame
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// The platform's touch list and raw keyboard axes, as the game reads them each frame.
+// Sources (the window's events, a headless script) report what happened since the last frame;
+// `BeginFrame` turns that into this frame's phases.
+class Input {
+public:
+    // --- reported by a source between frames ---
+    void FingerDown(int fingerId, glm::vec2 position);
+    void FingerMove(int fingerId, glm::vec2 position);
+    void FingerUp(int fingerId, glm::vec2 position);
+    void FingerCancel(int fingerId);
+    void SetAxis(std::string_view name, float value);
+
+    // --- read by the game ---
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    const Touch& GetTouch(int index) const { return touches_.at(index); }
+    const std::vector<Touch>& touches() const { return touches_; }
+    // "Vertical" or "Horizontal": -1, 0 or 1; 0 for an unknown name.
+    float GetAxisRaw(std::string_view name) const;
+
+    // Frame start: ended fingers leave the list, reported events become phases.
+    void BeginFrame();
+    void Clear();
+
+private:
+    struct Finger {
+        glm::vec2 position{0.0f};
+        glm::vec2 framePosition{0.0f};  // where it was at the last frame start
+        bool down = false;
+        bool downThisFrame = false;
+        bool moved = false;
+        bool up = false;
+        bool canceled = false;
+    };
+    std::map<int, Finger> fingers_;
+    std::vector<Touch> touches_;
+    std::map<std::string, float, std::less<>> axes_;
+};
+
+}  // namespace grue
