@@ -18,7 +18,6 @@ namespace grue {
 namespace {
 
 constexpr const char* kStoreFile = "store.db";
-constexpr std::size_t kReportLogLines = 50;
 
 std::unique_ptr<KeyValueStore> OpenStore(const std::filesystem::path& dir, std::string& error) {
     try {

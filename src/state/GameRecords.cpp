@@ -5,6 +5,17 @@
 namespace grue {
 namespace {
 
+Json ToJson(const DeathSaveData& death);
+Json ToJson(const PlayerSkinSaveData& skin);
+Json ToJson(const ScreenShotData& shot);
+
+template <class T>
+Json ToJsonArray(const std::vector<T>& records) {
+    Json json = Json::array();
+    for (const auto& record : records) json.push_back(ToJson(record));
+    return json;
+}
+
 Json ToJson(const OptionData& options) {
     Json json = Json::object();
     json["volume"] = JsonFloat(options.volume);
@@ -24,11 +35,9 @@ Json ToJson(const DeathSaveData& death) {
 }
 
 Json ToJson(const PlayerSkinSaveData& skin) {
-    Json deaths = Json::array();
-    for (const auto& death : skin.deathSaveDatas) deaths.push_back(ToJson(death));
     Json json = Json::object();
     json["skin"] = skin.skin;
-    json["deathSaveDatas"] = std::move(deaths);
+    json["deathSaveDatas"] = ToJsonArray(skin.deathSaveDatas);
     json["maxDistance"] = skin.maxDistance;
     return json;
 }
@@ -41,13 +50,6 @@ Json ToJson(const ScreenShotData& shot) {
     json["photoName"] = shot.photoName;
     json["deathCount"] = shot.deathCount;
     json["causeOfDeath"] = shot.causeOfDeath;
-    return json;
-}
-
-template <class T>
-Json ToJsonArray(const std::vector<T>& records) {
-    Json json = Json::array();
-    for (const auto& record : records) json.push_back(ToJson(record));
     return json;
 }
 

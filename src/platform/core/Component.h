@@ -86,6 +86,6 @@ public:
     }
 };
 
-inline bool IsDestroyed(const Component& component) { return component.destroyed(); }
+
 
 }  // namespace grue

@@ -256,3 +256,10 @@ bool Component::isActiveAndEnabled() const {
 }
 
 }  // namespace grue
+
+namespace grue {
+
+bool IsDestroyed(const SceneObject& object) { return object.destroyed(); }
+bool IsDestroyed(const Component& component) { return component.destroyed(); }
+
+}  // namespace grue

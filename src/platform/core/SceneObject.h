@@ -109,7 +109,7 @@ private:
     std::vector<std::shared_ptr<Component>> components_;
 };
 
-inline bool IsDestroyed(const SceneObject& object) { return object.destroyed(); }
+
 
 // Euler angles in degrees, applied z, then x, then y.
 glm::quat QuaternionFromEuler(const glm::vec3& degrees);

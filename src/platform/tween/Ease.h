@@ -4,6 +4,7 @@ namespace grue {
 
 // Shapes of a tween's progress. Every family comes as In, Out and InOut, in that order: the
 // table in Ease.cpp relies on it.
+// clang-format off
 enum class Ease {
     Linear,
     InQuad, OutQuad, InOutQuad,
@@ -15,6 +16,7 @@ enum class Ease {
     InElastic, OutElastic, InOutElastic,
     InBounce, OutBounce, InOutBounce,
 };
+// clang-format on
 
 // What a tween uses unless told otherwise: a quick start that settles gently.
 constexpr Ease kDefaultEase = Ease::OutQuad;

@@ -36,9 +36,17 @@ TweenPtr TweenState::OnComplete(std::function<void()> callback) {
     return shared_from_this();
 }
 
-bool TweenState::IsActive() const { return active_ && !TargetLost(); }
+SceneObject* TweenState::target() const {
+    return target_.get();
+}
 
-bool TweenState::IsPlaying() const { return IsActive() && elapsed_ >= delay_ - kTimeEpsilon; }
+bool TweenState::IsActive() const {
+    return active_ && !TargetLost();
+}
+
+bool TweenState::IsPlaying() const {
+    return IsActive() && elapsed_ >= delay_ - kTimeEpsilon;
+}
 
 void TweenState::Kill(bool complete) {
     if (complete && IsActive()) {

@@ -42,7 +42,7 @@ public:
     // Active and past its delay.
     bool IsPlaying() const;
     // The object it animates; null for a value tween without one, or once the object is destroyed.
-    SceneObject* target() const { return target_.get(); }
+    SceneObject* target() const;
 
 protected:
     // bound: the tween lives only as long as its target (false for a value tween without a target).

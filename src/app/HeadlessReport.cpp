@@ -1,0 +1,49 @@
+#include "app/HeadlessReport.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "state/PlayerProfile.h"
+#include "state/PlayerStatus.h"
+
+namespace grue {
+namespace {
+
+constexpr std::size_t kReportedLogLines = 50;
+
+nlohmann::ordered_json Deaths() {
+    nlohmann::ordered_json deaths = nlohmann::ordered_json::object();
+    const PlayerProfile* p = PlayerProfile::Instance;
+    auto count = [&](int (PlayerProfile::*counter)() const) { return p ? (p->*counter)() : 0; };
+    deaths["accidentDeathCount"] = count(&PlayerProfile::AccidentDeathCount);
+    deaths["flattenedDeathCount"] = count(&PlayerProfile::FlattenedDeathCount);
+    deaths["drowneddDeathCount"] = count(&PlayerProfile::DrowneddDeathCount);
+    deaths["bombDeathCount"] = count(&PlayerProfile::BombDeathCount);
+    deaths["fallenDeathCount"] = count(&PlayerProfile::FallenDeathCount);
+    deaths["burnedDeathCount"] = count(&PlayerProfile::BurnedDeathCount);
+    deaths["mysteriousDeathCount"] = count(&PlayerProfile::MysteriousDeathCount);
+    return deaths;
+}
+
+}  // namespace
+
+nlohmann::ordered_json BuildReport(Engine& engine, const RunFacts& facts) {
+    nlohmann::ordered_json report;
+    report["playStatus"] = ToString(PlayerStatus::playStatus);
+    report["scene"] = engine.scenes().activeSceneName();
+    report["frames"] = facts.frames;
+    report["wallSeconds"] = facts.wallSeconds;
+    report["simulatedSeconds"] = facts.simulatedSeconds;
+    report["coins"] = PlayerStatus::coins;
+    report["grueCoins"] = PlayerStatus::grueCoins;
+    report["currentSkin"] = ToString(PlayerStatus::currentSkin);
+    auto owned = nlohmann::ordered_json::array();
+    for (const auto& skin : PlayerStatus::playerSkins) owned.push_back(ToString(skin.skin));
+    report["ownedSkins"] = owned;
+    report["currentScore"] = PlayerStatus::currentScore;
+    report["maxScore"] = PlayerStatus::maxScore;
+    report["deaths"] = Deaths();
+    report["log"] = {{"lines", Log::LineCount()}, {"last", Log::RecentTexts(kReportedLogLines)}};
+    return report;
+}
+
+}  // namespace grue

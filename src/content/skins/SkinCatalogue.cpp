@@ -1,0 +1,53 @@
+#include "content/skins/SkinCatalogue.h"
+
+#include "platform/core/Resources.h"
+#include "platform/core/SceneObject.h"
+#include "player/PlayerModel.h"
+#include "state/PlayerSkinTemplates.h"
+
+namespace grue {
+namespace {
+
+// Grue Ridadazuv thresholds of the special Grues, in unlock order.
+constexpr int kUnlockGrueCoins[] = {3, 6, 10, 15, 21, 28, 36};
+
+GrueType KindOf(PlayerSkin skin) {
+    int value = static_cast<int>(skin);
+    return value >= 200 ? GrueType::Special : value >= 100 ? GrueType::Season : GrueType::Normal;
+}
+
+std::shared_ptr<SceneObject> MakeSkin(PlayerSkin skin, int indexInKind) {
+    std::string code(ToString(skin));
+    auto root = SceneObject::Create(code);
+    auto* model = root->AddComponent<PlayerModel>();
+    model->name = "skin_name_" + code;
+    model->message = "skin_message_" + code;
+    model->deathMessage = "death_" + code;
+    model->grueType = KindOf(skin);
+    // Within a kind the catalogue follows the skin codes' values.
+    model->sortPriority = static_cast<int>(skin);
+    if (model->grueType == GrueType::Season) model->gachaMonth = indexInKind + 1;
+    if (model->grueType == GrueType::Special) model->unlockGrueCoins = kUnlockGrueCoins[indexInKind];
+    return root;
+}
+
+PlayerSkinTemplates::TemplateList BuildKind(GrueType kind) {
+    PlayerSkinTemplates::TemplateList list;
+    std::vector<PlayerSkin> skins;
+    for (const auto& member : EnumMembers<PlayerSkin>()) {
+        if (KindOf(member.value) == kind) skins.push_back(member.value);
+    }
+    std::sort(skins.begin(), skins.end(), [](PlayerSkin a, PlayerSkin b) { return a < b; });
+    for (std::size_t i = 0; i < skins.size(); ++i) list.push_back(MakeSkin(skins[i], static_cast<int>(i)));
+    return list;
+}
+
+}  // namespace
+
+void RegisterSkinTemplates() {
+    Resources::RegisterFolder(PlayerSkinTemplates::kNormalFolder, [] { return BuildKind(GrueType::Normal); });
+    Resources::RegisterFolder(PlayerSkinTemplates::kSeasonFolder, [] { return BuildKind(GrueType::Season); });
+    Resources::RegisterFolder(PlayerSkinTemplates::kSpecialFolder, [] { return BuildKind(GrueType::Special); });
+}
+
+}  // namespace grue

@@ -1,0 +1,24 @@
+#include "platform/net/HttpResponse.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace grue {
+namespace {
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
+        return std::tolower(x) == std::tolower(y);
+    });
+}
+
+}  // namespace
+
+std::optional<std::string> HttpResponse::Header(std::string_view name) const {
+    for (const auto& [key, value] : headers) {
+        if (EqualsIgnoringCase(key, name)) return value;
+    }
+    return std::nullopt;
+}
+
+}  // namespace grue

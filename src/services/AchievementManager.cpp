@@ -1,0 +1,28 @@
+#include "services/AchievementManager.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Globals.h"
+
+namespace grue {
+
+AchievementManager* AchievementManager::Instance = nullptr;
+
+namespace {
+const GlobalReset resetInstance([] { AchievementManager::Instance = nullptr; });
+}  // namespace
+
+// One manager for the whole game: it survives scene changes and a reloaded scene's copy goes away.
+void AchievementManager::Awake() {
+    Engine::Current().DontDestroyOnLoad(gameObject());
+    if (Instance) {
+        Engine::Current().Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+}
+
+void AchievementManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+}  // namespace grue

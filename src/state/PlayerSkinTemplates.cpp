@@ -1,0 +1,50 @@
+#include "state/PlayerSkinTemplates.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Globals.h"
+#include "platform/core/Resources.h"
+#include "player/PlayerModel.h"
+
+namespace grue {
+namespace {
+
+const GlobalReset reset([] { PlayerSkinTemplates::Instance = nullptr; });
+
+int SortPriority(const std::shared_ptr<SceneObject>& skin) { return skin->GetComponent<PlayerModel>()->sortPriority; }
+
+void SortByPriority(PlayerSkinTemplates::TemplateList& list) {
+    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return SortPriority(a) < SortPriority(b); });
+}
+
+PlayerSkinTemplates::TemplateList LoadSorted(const char* folder) {
+    auto list = Resources::LoadAll(folder);
+    SortByPriority(list);
+    return list;
+}
+
+}  // namespace
+
+void PlayerSkinTemplates::Awake() {
+    Engine& engine = Engine::Current();
+    engine.DontDestroyOnLoad(gameObject());
+    if (Instance) {
+        engine.Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+    playerNormalSkinTemplates = LoadSorted(kNormalFolder);
+    playerSeasonSkinTemplates = LoadSorted(kSeasonFolder);
+    playerSpecialSkinTemplates = LoadSorted(kSpecialFolder);
+    for (const auto* list : {&playerNormalSkinTemplates, &playerSeasonSkinTemplates, &playerSpecialSkinTemplates}) {
+        playerSkinTemplates.insert(playerSkinTemplates.end(), list->begin(), list->end());
+    }
+    SortByPriority(playerSkinTemplates);
+}
+
+void PlayerSkinTemplates::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+}  // namespace grue

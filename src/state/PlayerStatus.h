@@ -1,0 +1,124 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/DateTime.h"
+#include "state/GameEnums.h"
+#include "state/GameRecords.h"
+
+namespace grue {
+
+class SceneObject;
+
+// Screens that show the coin count; each registers itself while it lives.
+class CoinDisplay {
+public:
+    virtual ~CoinDisplay() = default;
+    // The play screen's coin panel: fade in, show `amount`, fade out (seconds).
+    virtual void ShowCoinPanel(float fadeInSec, float displaySec, float fadeOutSec, int amount) = 0;
+    // The gacha screen's coin text.
+    virtual void RefreshCoinText() = 0;
+};
+
+// The hub of the game's state. All of it is global, one copy for the whole program; the
+// component only marks the scenes that reload the save record when they are created.
+class PlayerStatus : public Cloneable<PlayerStatus> {
+public:
+    static constexpr const char* kSaveKey = "SAVE_DATA";
+    // Where an unreadable save record is kept before anything can overwrite it.
+    static constexpr const char* kUnreadableSaveKey = "SAVE_DATA.unreadable";
+    static constexpr const char* kDateFormat = "yyyy-MM-dd HH-mm-ss";
+
+    // --- global state, in declaration order ---
+    static inline bool debugOn = false;
+    static inline std::optional<std::string> nextSkinCode;
+    static inline int scoreOffset = 0;
+    static inline bool invincible = false;
+    static inline bool disableRedavIvo = false;
+    static inline bool manyMagicCircle = false;
+    static inline int maxCoin = 999999;
+    static inline int maxGrueCoin = 999999;
+    static inline int maxCurrentScore = 99999999;
+    static inline int maxDeathCount = 99999999;
+    static inline int coins = 0;
+    static inline int grueCoins = 0;
+    static inline int currentScore = 0;
+    static inline int maxScore = 0;
+    static inline int initialPosX = 0;
+    static inline PlayStatus playStatus = PlayStatus::Init;
+    static inline PlayerSkin currentSkin = PlayerSkin::gu0001;
+    static inline std::vector<SkinData> playerSkins;
+    static inline std::vector<ScreenShotData> screenShotDatas;
+    static inline DateTime lastLoginBonusDate;
+    static inline OptionData optionData;
+    static inline float bonusProb = 0.0f;
+    static inline float bonusAdProb = 0.0f;
+    static inline float bonusStageProb = 0.0f;
+    static inline bool bonusMode = false;
+    static inline bool loginBonusAvailable = false;
+    static inline bool specialGacha = false;
+    static inline bool playable = true;
+    static inline int currentMonth = 0;
+    static inline std::string version = "1.0.0";
+    static inline int skinOffset = -1;
+    static inline int originalScreenWidth = -1;
+    static inline int originalScreenHeight = -1;
+
+    // The play and gacha screens' coin displays, when they exist.
+    static inline CoinDisplay* playCoinDisplay = nullptr;
+    static inline CoinDisplay* gachaCoinDisplay = nullptr;
+
+    // --- currencies and score ---
+    static int Coins() { return coins; }
+    static void Coins(int value);
+    static int GrueCoins() { return grueCoins; }
+    static void GrueCoins(int value);
+    static void AddCoinThenReset(int coin);
+    static void SetCurrentScore(int positionX);
+
+    // --- skin records ---
+    static void UpdateSkinData(CauseOfDeath cause);
+    static void UpdateSkinDeathData(CauseOfDeath cause, int skinIndex);
+    static void DeathCountIncrease(int skinIndex, int causeIndex);
+    static void UpdateSkinMaxDistance(int skinIndex);
+    static int GetSkinDeathCount(int skinIndex);
+    static void SetCurrentSkinDeathCount(int count);
+    static SceneObject* GetCurrentSkinObject();
+
+    // --- skin catalogue queries ---
+    static int GetCurrentSkinIndex();
+    static int GetNormalSkinCount();
+    static int GetSeasonSkinCount();
+    static int GetSpecialSkinCount();
+    static int GetCurrentSeasonSkinIndex();
+    static int GetCurrentSpecialSkinIndex();
+    static int GetCurrentSkinIndexWithOffset();
+    static int GetCurrentSpecialSkinIndexWithOffset();
+    static int GetSpecialSkinOffset() { return skinOffset; }
+    static int GetLockedSpecialGrueCount();
+    static SceneObject* GetNextUnlockSpeciralGrue();
+    static int GetNextUnlockSpeciralGrueRidadazuvCount();
+
+    // --- the record ---
+    static void Save();
+    static void Load();
+    static void InitializeData();
+    static void ResetSaveData();
+
+    // Back to the values the program starts with (tests, via the global reset).
+    static void ResetStatics();
+
+    // The creation step: initial data on first start, then the stored record over it.
+    void Awake() override;
+    void OnApplicationQuit() override { Save(); }
+
+private:
+    static OptionData InitialOptions();
+    static int SkinIndex(int skinIndex);
+    static bool LoadOnce();
+};
+
+}  // namespace grue
