@@ -1,6 +1,7 @@
 #include "services/AchievementManager.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/SurvivingInstance.h"
 #include "platform/core/Globals.h"
 
 namespace grue {
@@ -12,17 +13,8 @@ const GlobalReset resetInstance([] { AchievementManager::Instance = nullptr; });
 }  // namespace
 
 // One manager for the whole game: it survives scene changes and a reloaded scene's copy goes away.
-void AchievementManager::Awake() {
-    Engine::Current().DontDestroyOnLoad(gameObject());
-    if (Instance) {
-        Engine::Current().Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-}
+void AchievementManager::Awake() { ClaimSurvivingInstance(*this, Instance); }
 
-void AchievementManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void AchievementManager::OnDestroy() { ReleaseInstance(*this, Instance); }
 
 }  // namespace grue

@@ -6,7 +6,9 @@ namespace grue {
 namespace {
 
 // 0 at both ends, `height` at t = 0.5.
-float Arc(float height, float t) { return 4.0f * height * (t - t * t); }
+float Arc(float height, float t) {
+    return 4.0f * height * (t - t * t);
+}
 
 template <class V>
 V Lerp(const V& a, const V& b, float t) {

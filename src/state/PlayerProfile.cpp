@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/core/Engine.h"
+#include "platform/core/SurvivingInstance.h"
 #include "platform/core/Globals.h"
 #include "platform/core/Log.h"
 #include "platform/storage/KeyValueStore.h"
@@ -143,14 +144,7 @@ int PlayerProfile::GetTotalDeathCount() const {
            data_.mysteriousDeathCount;
 }
 
-void PlayerProfile::Awake() {
-    Engine::Current().DontDestroyOnLoad(gameObject());
-    if (Instance) {
-        Engine::Current().Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-}
+void PlayerProfile::Awake() { ClaimSurvivingInstance(*this, Instance); }
 
 void PlayerProfile::Start() {
     // A second copy from a reloaded scene is on its way out and leaves the store alone.
@@ -160,8 +154,6 @@ void PlayerProfile::Start() {
     if (SceneObject* updater = Engine::Current().Find("[Debug Updater]")) Engine::Current().Destroy(updater);
 }
 
-void PlayerProfile::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void PlayerProfile::OnDestroy() { ReleaseInstance(*this, Instance); }
 
 }  // namespace grue

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/SurvivingInstance.h"
 #include "platform/core/Globals.h"
 #include "platform/core/Resources.h"
 #include "player/PlayerModel.h"
@@ -27,13 +28,7 @@ PlayerSkinTemplates::TemplateList LoadSorted(const char* folder) {
 }  // namespace
 
 void PlayerSkinTemplates::Awake() {
-    Engine& engine = Engine::Current();
-    engine.DontDestroyOnLoad(gameObject());
-    if (Instance) {
-        engine.Destroy(gameObject());
-        return;
-    }
-    Instance = this;
+    if (!ClaimSurvivingInstance(*this, Instance)) return;
     playerNormalSkinTemplates = LoadSorted(kNormalFolder);
     playerSeasonSkinTemplates = LoadSorted(kSeasonFolder);
     playerSpecialSkinTemplates = LoadSorted(kSpecialFolder);
@@ -43,8 +38,6 @@ void PlayerSkinTemplates::Awake() {
     SortByPriority(playerSkinTemplates);
 }
 
-void PlayerSkinTemplates::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void PlayerSkinTemplates::OnDestroy() { ReleaseInstance(*this, Instance); }
 
 }  // namespace grue

@@ -8,27 +8,37 @@ namespace {
 constexpr char kGroupSeparator = ',';
 constexpr int kGroupSize = 3;
 
-float FrameTime() { return Engine::Current().clock().deltaTime(); }
+float FrameTime() {
+    return Engine::Current().clock().deltaTime();
+}
 
 }  // namespace
 
-bool UniUtil::CheckSubTime(float& timer) { return CheckSubTime(timer, FrameTime()); }
+bool UniUtil::CheckSubTime(float& timer) {
+    return CheckSubTime(timer, FrameTime());
+}
 
 bool UniUtil::CheckSubTime(float& timer, float sub_time) {
     timer -= sub_time;
     return timer < 0.0f;
 }
 
-bool UniUtil::CheckAddTime(float& timer, float check_time) { return CheckSubTime(timer, FrameTime(), check_time); }
+bool UniUtil::CheckAddTime(float& timer, float check_time) {
+    return CheckSubTime(timer, FrameTime(), check_time);
+}
 
 bool UniUtil::CheckSubTime(float& timer, float add_time, float check_time) {
     timer += add_time;
     return timer > check_time;
 }
 
-bool UniUtil::CheckRate(int rate) { return Engine::Current().random().Range(0, 100) < rate; }
+bool UniUtil::CheckRate(int rate) {
+    return Engine::Current().random().Range(0, 100) < rate;
+}
 
-bool UniUtil::CheckRate(float rate) { return Engine::Current().random().Value() * 100.0f < rate; }
+bool UniUtil::CheckRate(float rate) {
+    return Engine::Current().random().Value() * 100.0f < rate;
+}
 
 std::string UniUtil::Get3ketaFormatStr(std::int64_t val) {
     std::string text = std::to_string(val);
@@ -39,7 +49,9 @@ std::string UniUtil::Get3ketaFormatStr(std::int64_t val) {
     return text;
 }
 
-std::string UniUtil::GetValueOfMaxStr(int x, int max_x) { return std::to_string(x) + "/" + std::to_string(max_x); }
+std::string UniUtil::GetValueOfMaxStr(int x, int max_x) {
+    return std::to_string(x) + "/" + std::to_string(max_x);
+}
 
 int UniUtil::GetDigit(int num) {
     const float value = std::fabs(static_cast<float>(num));

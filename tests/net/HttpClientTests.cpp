@@ -1,5 +1,3 @@
-#include "platform/net/HttpClient.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,13 +7,14 @@
 
 #include "net/LocalServer.h"
 #include "net/TestCertificate.h"
+#include "platform/net/HttpClient.h"
 
 namespace grue {
 namespace {
 
 using ::testing::HasSubstr;
-using ::testing::Optional;
 using testing::LocalServer;
+using ::testing::Optional;
 
 // Runs the request and returns the message it failed with ("" when it did not fail).
 std::string FailureOf(HttpClient& client, const std::string& url) {
@@ -72,19 +71,21 @@ TEST(HttpClient, SpeaksOnlyHttpAndHttpsEvenWhenRedirected) {
         });
     });
     HttpClient client;
-    for (const std::string& url : {std::string("file:///etc/hostname"),
-                                   "ftp://127.0.0.1:" + std::to_string(server.port()) + "/",
-                                   server.Url("/to-ftp")}) {
+    for (const std::string& url :
+         {std::string("file:///etc/hostname"), "ftp://127.0.0.1:" + std::to_string(server.port()) + "/",
+          server.Url("/to-ftp")}) {
         EXPECT_THAT(FailureOf(client, url), HasSubstr("not supported or disabled")) << url;
     }
 }
 
 TEST(HttpClient, RefusesAServerWhoseCertificateIsNotTrusted) {
     const auto dir = std::filesystem::path(::testing::TempDir());
-    const auto cert = testing::WriteTextFile(dir / "grue-untrusted-cert.pem", testing::kUntrustedCertificatePem);
+    const auto cert =
+        testing::WriteTextFile(dir / "grue-untrusted-cert.pem", testing::kUntrustedCertificatePem);
     const auto key = testing::WriteTextFile(dir / "grue-untrusted-key.pem", testing::kUntrustedKeyPem);
     auto server = LocalServer::Https(cert, key, [](httplib::Server& s) {
-        s.Get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+        s.Get("/",
+              [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
     });
 
     // The server itself works: a client that skips verification gets its answer.

@@ -21,7 +21,8 @@ class LocalServer {
 public:
     using Routes = std::function<void(httplib::Server&)>;
 
-    explicit LocalServer(const Routes& routes) : LocalServer(std::make_unique<httplib::Server>(), "http", routes) {}
+    explicit LocalServer(const Routes& routes)
+        : LocalServer(std::make_unique<httplib::Server>(), "http", routes) {}
 
     // Serves https with the given certificate and key files.
     static std::unique_ptr<LocalServer> Https(const std::string& certPath, const std::string& keyPath,

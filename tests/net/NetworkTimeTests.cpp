@@ -57,8 +57,10 @@ TEST(NetworkTime, ServerDateIsReadAsUtcAndGivenInLocalTime) {
     const auto server = TimeServer(200, "Sun, 06 Nov 1994 08:49:37 GMT");
     for (const ZoneCase& c : {
              ZoneCase{"UTC0", DateTime::FromCivil(1994, 11, 6, 8, 49, 37), "Google Time:1994/11/06 08:49:37"},
-             ZoneCase{"JST-9", DateTime::FromCivil(1994, 11, 6, 17, 49, 37), "Google Time:1994/11/06 17:49:37"},
-             ZoneCase{"EST+5", DateTime::FromCivil(1994, 11, 6, 3, 49, 37), "Google Time:1994/11/06 03:49:37"},
+             ZoneCase{"JST-9", DateTime::FromCivil(1994, 11, 6, 17, 49, 37),
+                      "Google Time:1994/11/06 17:49:37"},
+             ZoneCase{"EST+5", DateTime::FromCivil(1994, 11, 6, 3, 49, 37),
+                      "Google Time:1994/11/06 03:49:37"},
          }) {
         ScopedTimeZone zone(c.zone);
         LogCapture capture;
@@ -83,7 +85,8 @@ TEST(NetworkTime, UnsuccessfulAnswerLogsTheStatusAndGivesTheMinimumDate) {
 }
 
 TEST(NetworkTime, SuccessWithoutAUsableDateIsAnError) {
-    for (const std::optional<std::string>& date : {std::optional<std::string>(), std::optional<std::string>("soon")}) {
+    for (const std::optional<std::string>& date :
+         {std::optional<std::string>(), std::optional<std::string>("soon")}) {
         const auto server = TimeServer(200, date);
         auto now = DateTimeUtil::GetNowDate(server.Url());
         EXPECT_THROW(now.get(), std::runtime_error) << date.value_or("no Date header");

@@ -22,8 +22,8 @@ enum class Lane { Grass, Road, River, Water = River };
 
 template <>
 inline const auto& EnumMembers<Lane>() {
-    static constexpr std::array<EnumMember<Lane>, 4> members{{
-        {Lane::Grass, "Grass"}, {Lane::Road, "Road"}, {Lane::River, "River"}, {Lane::Water, "Water"}}};
+    static constexpr std::array<EnumMember<Lane>, 4> members{
+        {{Lane::Grass, "Grass"}, {Lane::Road, "Road"}, {Lane::River, "River"}, {Lane::Water, "Water"}}};
     return members;
 }
 
@@ -83,14 +83,16 @@ TEST(UniUtil, Get3ketaFormatStrGroupsDigitsByThree) {
         std::int64_t val;
         const char* text;
     };
-    for (const Case& c : {Case{0, "0"}, Case{999, "999"}, Case{1000, "1,000"}, Case{1234567, "1,234,567"},
-                          Case{-100, "-100"}, Case{-1234, "-1,234"}, Case{-100000, "-100,000"},
-                          Case{INT64_MIN, "-9,223,372,036,854,775,808"}}) {
+    for (const Case& c :
+         {Case{0, "0"}, Case{999, "999"}, Case{1000, "1,000"}, Case{1234567, "1,234,567"}, Case{-100, "-100"},
+          Case{-1234, "-1,234"}, Case{-100000, "-100,000"}, Case{INT64_MIN, "-9,223,372,036,854,775,808"}}) {
         EXPECT_EQ(UniUtil::Get3ketaFormatStr(c.val), c.text);
     }
 }
 
-TEST(UniUtil, GetEnumLengthCountsValuesNotNames) { EXPECT_EQ(UniUtil::GetEnumLength<Lane>(), 3); }
+TEST(UniUtil, GetEnumLengthCountsValuesNotNames) {
+    EXPECT_EQ(UniUtil::GetEnumLength<Lane>(), 3);
+}
 
 struct Frames : ::testing::Test {
     testing::TestEngine t;

@@ -45,7 +45,9 @@ std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* us
 
 }  // namespace
 
-void HttpClient::HandleDeleter::operator()(void* handle) const { curl_easy_cleanup(handle); }
+void HttpClient::HandleDeleter::operator()(void* handle) const {
+    curl_easy_cleanup(handle);
+}
 
 HttpClient::HttpClient(std::chrono::milliseconds connectTimeout, std::chrono::milliseconds requestTimeout)
     : connectTimeout_(connectTimeout), requestTimeout_(requestTimeout) {
