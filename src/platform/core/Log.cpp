@@ -5,8 +5,8 @@
 namespace grue {
 namespace {
 
-// Enough history for a long soak run's report without growing without bound.
-constexpr std::size_t kKeptLines = 100000;
+// Enough history for tests and reports; a save logs its whole record, so the window stays modest.
+constexpr std::size_t kKeptLines = 5000;
 
 struct LogState {
     std::mutex mutex;

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/GameRunner.h"
+#include "platform/core/Globals.h"
+#include "platform/storage/SqliteStore.h"
+
+namespace grue {
+namespace {
+
+class HeadlessRun : public ::testing::Test {
+protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("grue-run-" + std::to_string(getpid()));
+    void SetUp() override {
+        ResetGlobals();
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override {
+        ResetGlobals();
+        std::filesystem::permissions(dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+        std::filesystem::remove_all(dir);
+    }
+    nlohmann::json Run(LaunchOptions options) {
+        options.headless = true;
+        options.dataDir = dir / "data";
+        options.report = dir / "report.json";
+        options.seedGiven = true;
+        EXPECT_EQ(RunGame(options), 0);
+        std::ifstream in(dir / "report.json");
+        return nlohmann::json::parse(in);
+    }
+};
+
+TEST_F(HeadlessRun, RunsTheScenesWritesTheReportAndSavesOnQuit) {
+    std::ofstream(dir / "script.txt") << "5 down 540 1000\n6 up 540 1000\n20 quit\n";
+    LaunchOptions options;
+    options.frames = 100;
+    options.script = dir / "script.txt";
+    options.now = DateTime::FromCivil(2026, 12, 24, 9, 30, 0);
+    auto report = Run(options);
+
+    EXPECT_EQ(report["frames"], 20);  // the script quit at frame 20
+    for (const char* member : {"playStatus", "scene", "frames", "wallSeconds", "coins", "grueCoins", "currentSkin",
+                               "ownedSkins", "currentScore", "maxScore", "deaths", "log"}) {
+        EXPECT_TRUE(report.contains(member)) << member;
+    }
+    EXPECT_EQ(report["deaths"].size(), 7u);
+    EXPECT_EQ(report["currentSkin"], "gu0001");
+    EXPECT_EQ(report["log"]["last"].back(), "Save!");
+
+    SqliteStore store(dir / "data" / "store.db");
+    EXPECT_TRUE(store.HasKey("SAVE_DATA"));
+    EXPECT_TRUE(store.HasKey("PROFILE_DATA"));
+}
+
+TEST_F(HeadlessRun, KeepsTheSaveAcrossRuns) {
+    LaunchOptions options;
+    options.frames = 3;
+    Run(options);
+    {
+        SqliteStore store(dir / "data" / "store.db");
+        std::string record = store.GetString("SAVE_DATA");
+        auto at = record.find("\"coins\":0");
+        record.replace(at, 9, "\"coins\":1234");
+        store.Set("SAVE_DATA", record);
+    }
+    ResetGlobals();
+    EXPECT_EQ(Run(options)["coins"], 1234);
+}
+
+TEST_F(HeadlessRun, AnUnwritableDataFolderIsOneClearErrorNotACrash) {
+    if (geteuid() == 0) GTEST_SKIP() << "root can write anywhere";
+    std::filesystem::create_directories(dir / "locked");
+    std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    LaunchOptions options;
+    options.headless = true;
+    options.dataDir = dir / "locked" / "data";
+    ::testing::internal::CaptureStderr();
+    EXPECT_NE(RunGame(options), 0);
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("cannot create the data folder"), std::string::npos) << err;
+}
+
+TEST_F(HeadlessRun, AFileInPlaceOfTheDataFolderIsReported) {
+    std::ofstream(dir / "file") << "x";
+    LaunchOptions options;
+    options.headless = true;
+    options.dataDir = dir / "file";
+    ::testing::internal::CaptureStderr();
+    EXPECT_NE(RunGame(options), 0);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("grue: "), std::string::npos);
+}
+
+TEST(SqliteStore, KeepsOneKvTableInWalModeAcrossReopens) {
+    auto file = std::filesystem::temp_directory_path() / ("grue-kv-" + std::to_string(getpid()) + ".db");
+    {
+        SqliteStore store(file);
+        store.Set("SAVE_DATA", "{\"coins\":1}");
+        store.Set("SAVE_DATA", "{\"coins\":2}");
+        store.Set("PROFILE_DATA", "{}");
+        store.Delete("PROFILE_DATA");
+        store.Delete("missing");
+    }
+    SqliteStore reopened(file);
+    EXPECT_EQ(reopened.GetString("SAVE_DATA"), "{\"coins\":2}");
+    EXPECT_EQ(reopened.Keys(), std::vector<std::string>{"SAVE_DATA"});
+    EXPECT_FALSE(reopened.Get("PROFILE_DATA"));
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &statement, nullptr);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "wal");
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+}
+
+}  // namespace
+}  // namespace grue
