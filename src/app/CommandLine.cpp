@@ -9,9 +9,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     CLI::App app{"Grue: hop across the endless strip."};
     app.set_version_flag("--version", std::string("grue ") + GRUE_VERSION);
 
-    std::string dataDir, script, report, screen, now, timeServer;
+    std::string dataDir, script, report, screen, now, timeServer, scene;
+    std::vector<std::string> capture;
     app.add_flag("--headless", options.headless, "Run without a window or sound, on a simulated clock");
-    app.add_option("--frames", options.frames, "Headless: number of frames to run")->check(CLI::NonNegativeNumber);
+    auto* frames = app.add_option("--frames", options.frames, "Number of frames to run (headless: 600)")
+                       ->check(CLI::NonNegativeNumber);
     auto* seed = app.add_option("--seed", options.seed, "Seed of the random source");
     app.add_option("--data-dir", dataDir, "Folder for the save, the records and the screenshots");
     app.add_option("--script", script, "Headless: scripted touches, keys and application events")
@@ -21,6 +23,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     app.add_option("--now", now, "Headless: local wall-clock time at start, \"yyyy-MM-dd HH:mm:ss\"");
     app.add_option("--time-server", timeServer, "Address whose Date header gives the network time");
     app.add_flag("--print-records", options.printRecords, "Print every stored record as JSON and exit");
+    app.add_option("--capture", capture, "Write the screen at frame FRAME (from 0) to FILE as PNG")
+        ->expected(2)
+        ->type_name("FRAME FILE");
+    app.add_option("--scene", scene, "Start in this scene (for example VoxelShowcase)");
 
     try {
         app.parse(argc, argv);
@@ -28,6 +34,17 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
         return app.exit(e);
     }
     options.seedGiven = seed->count() > 0;
+    options.framesGiven = frames->count() > 0;
+    if (!scene.empty()) options.scene = scene;
+    if (!capture.empty()) {
+        long long frame = -1;
+        char extra = 0;
+        if (std::sscanf(capture[0].c_str(), "%lld%c", &frame, &extra) != 1 || frame < 0) {
+            std::fprintf(stderr, "grue: --capture wants a frame number and a file (got \"%s\")\n", capture[0].c_str());
+            return 2;
+        }
+        options.capture = CaptureRequest{frame, capture[1]};
+    }
     if (!dataDir.empty()) options.dataDir = dataDir;
     if (!script.empty()) options.script = script;
     if (!report.empty()) options.report = report;

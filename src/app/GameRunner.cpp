@@ -5,13 +5,17 @@
 #include <fstream>
 
 #include "app/DataDirectory.h"
+#include "app/FrameCapture.h"
 #include "app/HeadlessReport.h"
 #include "app/PrintRecords.h"
+#include "app/WindowRun.h"
 #include "content/GameScenes.h"
 #include "content/Settings.h"
+#include "content/visuals/ShowcaseScene.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputScript.h"
+#include "platform/render/HeadlessRenderer.h"
 #include "platform/storage/SqliteStore.h"
 
 namespace grue {
@@ -34,17 +38,8 @@ bool WriteReport(const std::filesystem::path& file, const nlohmann::ordered_json
     return static_cast<bool>(out);
 }
 
-int RunHeadless(const LaunchOptions& options, std::unique_ptr<KeyValueStore> store, const std::filesystem::path& dir) {
-    std::optional<InputScript> script;
-    if (options.script) {
-        try {
-            script = InputScript::Load(*options.script);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "grue: %s\n", e.what());
-            return 2;
-        }
-    }
-
+int RunHeadless(const LaunchOptions& options, std::unique_ptr<KeyValueStore> store, const std::filesystem::path& dir,
+                const std::optional<InputScript>& script) {
     EngineConfig config;
     config.clock = std::make_unique<SimulatedClock>(options.now.value_or(DateTime::LocalNow()));
     config.store = std::move(store);
@@ -53,14 +48,25 @@ int RunHeadless(const LaunchOptions& options, std::unique_ptr<KeyValueStore> sto
     config.screenHeight = options.screenHeight;
     config.dataDirectory = dir;
     Engine engine(std::move(config));
+    HeadlessRenderer renderer(engine, {options.screenWidth, options.screenHeight});
     RegisterGameScenes(engine.scenes());
-    engine.scenes().LoadScene(kStartSceneName);
+    RegisterVisualScenes(engine.scenes());
+    std::string startScene = options.scene.value_or(kStartSceneName);
+    if (!engine.scenes().Has(startScene)) {
+        std::fprintf(stderr, "grue: there is no scene \"%s\"\n", startScene.c_str());
+        return 2;
+    }
+    engine.scenes().LoadScene(startScene);
 
     auto started = std::chrono::steady_clock::now();
     long long frame = 0;
+    bool captureFailed = false;
     for (; frame < options.frames; ++frame) {
         if (script && !script->Apply(frame, engine)) break;
         engine.Step();
+        if (options.capture && frame == options.capture->frame) {
+            captureFailed = !WriteFrameCapture(renderer, options.capture->file);
+        }
         if (engine.quitRequested()) break;
     }
     // The application-quit path: this is where the status store saves.
@@ -79,7 +85,7 @@ int RunHeadless(const LaunchOptions& options, std::unique_ptr<KeyValueStore> sto
     } else {
         std::printf("%s\n", report.dump(2).c_str());
     }
-    return 0;
+    return captureFailed ? 1 : 0;
 }
 
 }  // namespace
@@ -99,8 +105,17 @@ int RunGame(const LaunchOptions& options) {
     if (options.printRecords) return PrintRecords(*store);
     if (options.timeServer) Settings().timeServerUrl = *options.timeServer;
     Log::SetEcho(!options.headless);
-    // The window arrives with the renderer; until then every run is headless.
-    return RunHeadless(options, std::move(store), *dir);
+    std::optional<InputScript> script;
+    if (options.script) {
+        try {
+            script = InputScript::Load(*options.script);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "grue: %s\n", e.what());
+            return 2;
+        }
+    }
+    if (!options.headless) return RunWindowed(options, std::move(store), *dir, script);
+    return RunHeadless(options, std::move(store), *dir, script);
 }
 
 }  // namespace grue

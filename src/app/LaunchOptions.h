@@ -9,10 +9,17 @@
 
 namespace grue {
 
+// --capture FRAME FILE: the picture of that frame (counted from 0) as PNG.
+struct CaptureRequest {
+    std::int64_t frame = 0;
+    std::filesystem::path file;
+};
+
 // What the command line asked for.
 struct LaunchOptions {
     bool headless = false;
-    std::int64_t frames = 600;
+    std::int64_t frames = 600;  // headless always runs this many; the window only when given
+    bool framesGiven = false;
     std::uint64_t seed = 0;
     bool seedGiven = false;
     std::optional<std::filesystem::path> dataDir;
@@ -23,6 +30,8 @@ struct LaunchOptions {
     std::optional<DateTime> now;
     std::optional<std::string> timeServer;
     bool printRecords = false;
+    std::optional<CaptureRequest> capture;
+    std::optional<std::string> scene;  // the first scene instead of the start scene
 };
 
 // Parses argv. Returns the exit code to leave with when the command line was fully handled

@@ -2,14 +2,18 @@
 
 namespace grue {
 
-// Applies the saved options to the platform. The locale and the render resolution arrive with
-// the localization tables and the renderer; until then both leave the platform as it is.
+// Turns the saved language and quality into the selected locale and the render resolution, at
+// start-up and whenever the player changes them.
 class OptionUtil {
 public:
-    // A negative index selects the saved language.
+    // Indexes the locales on offer (CHS, CHT, ENG, JPN); a negative index takes the saved
+    // language's position among them.
     static void UpdateSelectLocale(int index);
-    // A negative quality selects the saved one.
+    // The start-up screen size scaled by the quality's factor; a negative quality takes the saved
+    // one. The swipe threshold follows the new width.
     static void UpdateScreenResolution(int quality);
+    static float GetQualityRate(int quality);
+    static float GetQualityRate();
 };
 
 }  // namespace grue

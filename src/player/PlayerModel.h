@@ -1,16 +1,24 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "player/Player.h"
 #include "state/GameEnums.h"
 
 namespace grue {
 
+struct TerrainPattern;
+
 // The component on every skin's model: what the skin is called, which kind it is and where it
-// sorts. Sounds, pictures and the terrain theme join it with the systems that use them.
+// sorts. In the play scene it also hears the model's contacts and tells the character whether
+// it stands on ground or a log. Sounds, pictures and the terrain theme join it with the systems
+// that use them.
 class PlayerModel : public Cloneable<PlayerModel> {
 public:
+    Ref<Player> player;        // the character that owns this model, in the play scene
     std::string name;          // localization key of the display name
     std::string message;       // localization key of the home-screen message
     std::string deathMessage;  // message code of the skin's own death message
@@ -18,9 +26,17 @@ public:
     int gachaMonth = 0;
     int unlockGrueCoins = 0;
     int sortPriority = 0;
+    std::shared_ptr<TerrainPattern> terrainPattern;  // the theme the strip is built in
 
     bool IsSeasonGrue() const { return grueType == GrueType::Season; }
     bool IsSpecialGrue() const { return grueType == GrueType::Special; }
+
+    void OnCollisionEnter(const Collision& collision) override;
+    void OnCollisionStay(const Collision& collision) override;
+    void OnCollisionExit(const Collision& collision) override;
+
+private:
+    void TryBoardLog(const Collision& collision);
 };
 
 }  // namespace grue

@@ -17,6 +17,7 @@ public:
     void GetBoardNoNeed() {}
     void GetSkinCountAchievement() {}
     void GetDeathAchievement() {}
+    void GetDistanceAchievement(bool /*superJumpOnly*/) {}
     void GetTransparencyAwakening() {}
 
     void Awake() override;

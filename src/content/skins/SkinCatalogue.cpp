@@ -1,5 +1,6 @@
 #include "content/skins/SkinCatalogue.h"
 
+#include "content/terrain/TerrainThemes.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneObject.h"
 #include "player/PlayerModel.h"
@@ -16,7 +17,7 @@ GrueType KindOf(PlayerSkin skin) {
     return value >= 200 ? GrueType::Special : value >= 100 ? GrueType::Season : GrueType::Normal;
 }
 
-std::shared_ptr<SceneObject> MakeSkin(PlayerSkin skin, int indexInKind) {
+std::shared_ptr<SceneObject> MakeSkin(PlayerSkin skin, int indexInKind, std::shared_ptr<TerrainPattern> theme) {
     std::string code(ToString(skin));
     auto root = SceneObject::Create(code);
     auto* model = root->AddComponent<PlayerModel>();
@@ -26,6 +27,7 @@ std::shared_ptr<SceneObject> MakeSkin(PlayerSkin skin, int indexInKind) {
     model->grueType = KindOf(skin);
     // Within a kind the catalogue follows the skin codes' values.
     model->sortPriority = static_cast<int>(skin);
+    model->terrainPattern = std::move(theme);
     if (model->grueType == GrueType::Season) model->gachaMonth = indexInKind + 1;
     if (model->grueType == GrueType::Special) model->unlockGrueCoins = kUnlockGrueCoins[indexInKind];
     return root;
@@ -38,7 +40,11 @@ PlayerSkinTemplates::TemplateList BuildKind(GrueType kind) {
         if (KindOf(member.value) == kind) skins.push_back(member.value);
     }
     std::sort(skins.begin(), skins.end(), [](PlayerSkin a, PlayerSkin b) { return a < b; });
-    for (std::size_t i = 0; i < skins.size(); ++i) list.push_back(MakeSkin(skins[i], static_cast<int>(i)));
+    // Skins take the terrain themes in turn.
+    auto themes = AllTerrainPatterns();
+    for (std::size_t i = 0; i < skins.size(); ++i) {
+        list.push_back(MakeSkin(skins[i], static_cast<int>(i), themes[i % themes.size()]));
+    }
     return list;
 }
 

@@ -1,0 +1,78 @@
+#include "app/WindowRun.h"
+
+#include <cstdio>
+#include <ctime>
+#include <stdexcept>
+#include <string>
+
+#include "app/FrameCapture.h"
+#include "content/GameScenes.h"
+#include "content/visuals/ShowcaseScene.h"
+#include "platform/app/EventPump.h"
+#include "platform/app/FrameLimiter.h"
+#include "platform/app/Window.h"
+#include "platform/core/Engine.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/storage/KeyValueStore.h"
+
+namespace grue {
+namespace {
+
+constexpr double kTargetFrameRate = 60.0;
+
+}  // namespace
+
+int RunWindowed(const LaunchOptions& options, std::unique_ptr<KeyValueStore> store,
+                const std::filesystem::path& dataDir, const std::optional<InputScript>& script) {
+    std::unique_ptr<Window> window;
+    try {
+        window = std::make_unique<Window>("Grue");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "grue: %s (try --headless)\n", e.what());
+        return 1;
+    }
+    EngineConfig config;
+    config.clock = std::make_unique<RealClock>();
+    config.store = std::move(store);
+    config.seed = options.seedGiven ? options.seed : static_cast<std::uint64_t>(std::time(nullptr));
+    config.screenWidth = window->drawableSize().x;
+    config.screenHeight = window->drawableSize().y;
+    config.dataDirectory = dataDir;
+    Engine engine(std::move(config));
+    std::unique_ptr<GlRenderer> renderer;
+    try {
+        renderer = std::make_unique<GlRenderer>(engine, window->drawableSize());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "grue: the renderer cannot start: %s\n", e.what());
+        return 1;
+    }
+    RegisterGameScenes(engine.scenes());
+    RegisterVisualScenes(engine.scenes());
+    std::string startScene = options.scene.value_or(kStartSceneName);
+    if (!engine.scenes().Has(startScene)) {
+        std::fprintf(stderr, "grue: there is no scene \"%s\"\n", startScene.c_str());
+        return 2;
+    }
+    engine.scenes().LoadScene(startScene);
+
+    EventPump events(engine, *window, *renderer);
+    FrameLimiter limiter(kTargetFrameRate);
+    int status = 0;
+    for (std::int64_t frame = 0; !options.framesGiven || frame < options.frames; ++frame) {
+        if (!events.Poll()) break;
+        if (script && !script->Apply(frame, engine)) break;
+        engine.Step();
+        if (options.capture && frame == options.capture->frame &&
+            !WriteFrameCapture(*renderer, options.capture->file)) {
+            status = 1;
+        }
+        window->Swap();
+        if (!window->vsync()) limiter.Wait();
+        if (engine.quitRequested()) break;
+    }
+    // The application-quit path: this is where the status store saves.
+    engine.SendApplicationQuit();
+    return status;
+}
+
+}  // namespace grue

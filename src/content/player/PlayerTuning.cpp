@@ -1,0 +1,81 @@
+#include "content/player/PlayerTuning.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "player/Animator.h"
+#include "player/ChargeManager.h"
+#include "player/ParticleSystem.h"
+#include "player/Player.h"
+#include "world/FollowPlayer.h"
+#include "world/PerlinNoiseLight.h"
+
+namespace grue {
+namespace {
+
+std::shared_ptr<SceneObject> MakeEffect(const char* name) {
+    auto effect = SceneObject::Create(name);
+    effect->AddComponent<ParticleSystem>();
+    return effect;
+}
+
+}  // namespace
+
+void AddHopBody(SceneObject& model) {
+    auto* body = model.AddComponent<Rigidbody>();
+    // The jump force below is tuned for this mass.
+    body->mass = 1.0f;
+    // Physics only lifts and drops the character: the glide owns x and z (a log's drag or a bump
+    // would put it off its cell), and the hop logic owns the facing.
+    body->constraints = RigidbodyConstraints::FreezeRotation | RigidbodyConstraints::FreezePositionX |
+                        RigidbodyConstraints::FreezePositionZ;
+    auto* box = model.AddComponent<BoxCollider>();
+    // A little narrower than a cell, so standing beside an obstacle or a log's end isn't touching it.
+    box->size = glm::vec3(0.8f, 1.0f, 0.8f);
+    model.AddComponent<Animator>();
+}
+
+void ConfigurePlayer(Player& player) {
+    // With the hop body's mass of 1 this lifts about 0.25 units and lands after 0.45 s.
+    player.jumpforce = 110.0f;
+    // Crosses a cell in an eighth of a second, so even a four-cell hop ends its glide in the air.
+    player.speed = 8.0f;
+    // Two full turns a second: a turn-around reads as a snap, not a spin.
+    player.speedRotation = 720.0f;
+    // The box models face +z, as the hop directions are computed.
+    player.rotationOffset = 0.0f;
+    player.normalChargeEffectTemplate = MakeEffect("NormalChargeEffect");
+    player.superChargeEffectTemplate = MakeEffect("SuperChargeEffect");
+    player.waterDrownEffectTemplate = MakeEffect("WaterDrownEffect");
+    player.magmaDrownEffectTemplate = MakeEffect("MagmaDrownEffect");
+}
+
+void ConfigureChargeManager(ChargeManager& manager) {
+    // A stroke longer than a twentieth of the screen width is a swipe (54 pixels at 1080).
+    manager.touchMoveDisDominator = 20;
+    // Holding this long starts the crouch, and a release then counts even in mid-air.
+    manager.chargePrepareTime = 0.15f;
+    // Held this long, the hop covers two cells.
+    manager.normalChargeRequiredTime = 0.45f;
+    // Held this long, the hop covers four cells.
+    manager.superChargeRequiredTime = 0.9f;
+}
+
+void ConfigureFollowPlayer(FollowPlayer& follow) {
+    // Behind and above the character, looking ahead along +x.
+    follow.offset = glm::vec3(-4.0f, 9.0f, 0.0f);
+    // A tenth of the way each frame: the view trails a hop by a few frames.
+    follow.smoothness = 0.1f;
+    // The strip's cells run from -10 to 10; past that the river walls stand.
+    follow.edgeDis = 10.0f;
+}
+
+void ConfigurePerlinNoiseLight(PerlinNoiseLight& light) {
+    // A gentle flicker around full brightness.
+    light.minIntensity = 0.85f;
+    light.maxIntensity = 1.15f;
+    // About one swell every two seconds.
+    light.blinkSpeed = 0.5f;
+}
+
+}  // namespace grue

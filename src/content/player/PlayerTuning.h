@@ -1,0 +1,20 @@
+#pragma once
+
+namespace grue {
+
+class ChargeManager;
+class FollowPlayer;
+class PerlinNoiseLight;
+class Player;
+class SceneObject;
+
+// The authored values of the character, its touch input and the view that follows it.
+void ConfigurePlayer(Player& player);
+void ConfigureChargeManager(ChargeManager& manager);
+void ConfigureFollowPlayer(FollowPlayer& follow);
+void ConfigurePerlinNoiseLight(PerlinNoiseLight& light);
+// Gives a skin model (origin at its centre, one unit tall) what hopping needs: a body that
+// gravity pulls and only the hop moves across the grid, its collider and its animator.
+void AddHopBody(SceneObject& model);
+
+}  // namespace grue

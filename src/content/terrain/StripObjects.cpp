@@ -1,0 +1,83 @@
+#include "content/terrain/StripObjects.h"
+
+#include "content/terrain/StripBodies.h"
+#include "creatures/VozadeDuriRaz.h"
+#include "platform/core/SceneObject.h"
+#include "player/KillPlayerOnTouch.h"
+#include "world/MovingObject.h"
+
+namespace grue {
+namespace {
+
+// Shapes, in cells. Objects are placed by their centre; rows' tops are at height 0.
+constexpr float kLogWidth = 0.8f;
+constexpr float kLogHeight = 0.4f;     // floats with its top level with the floors
+constexpr float kVehicleWidth = 0.9f;  // a hair narrower than a row, so rows don't touch
+constexpr float kCreatureSize = 0.8f;
+// The tank stands 1.2 above its rows, on the seam between them, and spans both.
+constexpr glm::vec3 kTankSize{1.6f, 1.0f, 1.6f};
+constexpr glm::vec3 kTankCenter{0.0f, -0.7f, 0.0f};
+constexpr float kPickupSize = 0.5f;
+constexpr glm::vec3 kMagicCircleSize{0.9f, 0.05f, 0.9f};
+
+std::shared_ptr<SceneObject> Tagged(std::string name, const char* tag) {
+    auto object = SceneObject::Create(std::move(name));
+    object->tag = tag;
+    return object;
+}
+
+std::shared_ptr<SceneObject> MakeMover(std::string name, const char* tag, float speed, bool isLog) {
+    auto object = Tagged(std::move(name), tag);
+    auto* mover = object->AddComponent<MovingObject>();
+    mover->speed = speed;
+    mover->isLog = isLog;
+    return object;
+}
+
+}  // namespace
+
+std::shared_ptr<SceneObject> MakeLog(std::string name, int length, float speed) {
+    auto log = MakeMover(std::move(name), "Log", speed, true);
+    AddKinematicBox(*log, {kLogWidth, kLogHeight, static_cast<float>(length)});
+    return log;
+}
+
+std::shared_ptr<SceneObject> MakeVehicle(std::string name, int length, float speed) {
+    auto vehicle = MakeMover(std::move(name), "Enemy", speed, false);
+    AddKinematicBox(*vehicle, {kVehicleWidth, 1.0f, static_cast<float>(length)});
+    vehicle->AddComponent<KillPlayerOnTouch>()->causeOfDeath = CauseOfDeath::Flattened;
+    return vehicle;
+}
+
+std::shared_ptr<SceneObject> MakeTank(std::string name) {
+    auto tank = Tagged(std::move(name), "Enemy");
+    tank->AddComponent<VozadeDuriRaz>();
+    AddSolidBox(*tank, kTankSize, kTankCenter);
+    return tank;
+}
+
+std::shared_ptr<SceneObject> MakeIdeaRidadazuv() {
+    auto pickup = Tagged("IdeaRidadazuv", "IdeaRidadazuv");
+    AddTriggerBox(*pickup, glm::vec3(kPickupSize));
+    return pickup;
+}
+
+std::shared_ptr<SceneObject> MakeMonster(std::string name) {
+    auto monster = Tagged(std::move(name), "Enemy");
+    AddSolidBox(*monster, {kCreatureSize, 1.0f, kCreatureSize});
+    return monster;
+}
+
+std::shared_ptr<SceneObject> MakeMagicCircle() {
+    auto circle = Tagged("MagicCircle", "MagicCircle");
+    AddTriggerBox(*circle, kMagicCircleSize);
+    return circle;
+}
+
+std::shared_ptr<SceneObject> MakeMarkCharacter(std::string name) {
+    auto npc = Tagged(std::move(name), "NPC");
+    AddSolidBox(*npc, {kCreatureSize, 1.0f, kCreatureSize});
+    return npc;
+}
+
+}  // namespace grue

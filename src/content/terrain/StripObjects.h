@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace grue {
+
+class SceneObject;
+
+// Templates of what travels along or stands on the rows. Placeholders until the models come:
+// tagged boxes of the right size with the components the game logic looks for.
+
+// A log `length` cells long (its size class), floating along its facing at `speed`.
+std::shared_ptr<SceneObject> MakeLog(std::string name, int length, float speed);
+// A vehicle `length` cells long that flattens the character it runs over.
+std::shared_ptr<SceneObject> MakeVehicle(std::string name, int length, float speed);
+// The Vuzuzu tank's stand-in: it only has to be recognised as a tank.
+std::shared_ptr<SceneObject> MakeTank(std::string name);
+std::shared_ptr<SceneObject> MakeIdeaRidadazuv();
+std::shared_ptr<SceneObject> MakeMonster(std::string name);
+std::shared_ptr<SceneObject> MakeMagicCircle();
+// A non-player character standing in the middle of a mark row.
+std::shared_ptr<SceneObject> MakeMarkCharacter(std::string name);
+
+}  // namespace grue

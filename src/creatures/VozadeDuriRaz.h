@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace grue {
+
+// The Vuzuzu tank. For now it only marks the tank's template: a tank takes two rows of the strip
+// and stands half a row forward on them.
+class VozadeDuriRaz : public Cloneable<VozadeDuriRaz> {};
+
+}  // namespace grue

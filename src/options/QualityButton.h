@@ -1,0 +1,19 @@
+#pragma once
+
+#include "options/OptionChoiceButton.h"
+#include "state/GameEnums.h"
+
+namespace grue {
+
+// Picks the render quality. The choice applies at once and reaches storage with the next save.
+class QualityButton : public Cloneable<QualityButton, OptionChoiceButton> {
+public:
+    Quality quality = Quality::Medium;
+
+    void OnClick() override;
+
+protected:
+    bool IsSelected() const override;
+};
+
+}  // namespace grue

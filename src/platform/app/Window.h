@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+struct SDL_Window;
+
+namespace grue {
+
+// The game's window with its GL context: portrait by default, resizable, OpenGL 3.3 core with
+// vertical sync where the display has it.
+class Window {
+public:
+    static constexpr int kDefaultWidth = 540;
+    static constexpr int kDefaultHeight = 1170;
+
+    // Throws std::runtime_error with SDL's reason when there is no display or no GL.
+    explicit Window(const std::string& title, glm::ivec2 size = {kDefaultWidth, kDefaultHeight});
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Pixels of the GL picture (larger than the window's size on high-density screens).
+    glm::ivec2 drawableSize() const;
+    // The window's size in the units of mouse events.
+    glm::ivec2 size() const;
+    // False when the display gives no vertical sync: the frame loop then limits itself.
+    bool vsync() const { return vsync_; }
+    void ToggleFullscreen();
+    void Swap();
+
+private:
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool vsync_ = false;
+};
+
+}  // namespace grue

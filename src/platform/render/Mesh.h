@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace grue {
+
+struct Vertex {
+    glm::vec3 position{0.0f};
+    glm::vec3 normal{0.0f, 1.0f, 0.0f};
+    glm::vec4 colour{1.0f};  // multiplied with the material colour: voxel models colour their faces here
+    glm::vec2 uv{0.0f};
+};
+
+// A range of the index list drawn with one material of the renderer.
+struct SubMesh {
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
+// Triangles in the object's own space. Meshes are shared by every object that shows them (a row
+// of identical cubes shares one), and are never changed once a renderer draws them.
+class Mesh {
+public:
+    Mesh() = default;
+    Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
+
+    const std::vector<Vertex>& vertices() const { return vertices_; }
+    const std::vector<std::uint32_t>& indices() const { return indices_; }
+    // At least one: the whole index list when the mesh was not split.
+    const std::vector<SubMesh>& subMeshes() const { return subMeshes_; }
+    void SetSubMeshes(std::vector<SubMesh> subMeshes);
+
+    // Axis-aligned bounds of the vertices, for culling and sorting.
+    glm::vec3 boundsMin() const { return boundsMin_; }
+    glm::vec3 boundsMax() const { return boundsMax_; }
+
+    // Appends another mesh moved by `offset` (voxel floors, merged props).
+    void Append(const Mesh& other, const glm::vec3& offset = glm::vec3(0.0f));
+
+private:
+    void ComputeBounds();
+
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<SubMesh> subMeshes_;
+    glm::vec3 boundsMin_{0.0f};
+    glm::vec3 boundsMax_{0.0f};
+};
+
+}  // namespace grue

@@ -1,0 +1,77 @@
+#include "platform/render/RenderQueue.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/core/SceneObject.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace grue {
+namespace {
+
+constexpr float kOpaqueAlpha = 0.999f;
+constexpr float kInvisibleAlpha = 0.002f;
+
+float MaxScale(const glm::mat4& m) {
+    return std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+}
+
+}  // namespace
+
+glm::vec4 RenderQueue::DrawColour(const Material& material) {
+    glm::vec4 colour = material.color();
+    colour.a *= std::clamp(material.GetFloat(Material::kAlphaOffset), 0.0f, 1.0f);
+    return colour;
+}
+
+bool RenderQueue::IsInvisible(const Material& material) {
+    return DrawColour(material).a <= kInvisibleAlpha || material.GetFloat(Material::kDissolveOffset) >= 1.0f;
+}
+
+bool RenderQueue::SameBatch(const DrawItem& a, const DrawItem& b) {
+    return a.mesh == b.mesh && a.subMesh.firstIndex == b.subMesh.firstIndex &&
+           a.subMesh.indexCount == b.subMesh.indexCount && a.texture == b.texture && a.mirrored == b.mirrored;
+}
+
+bool RenderQueue::IsTransparent(const Material& material) { return DrawColour(material).a < kOpaqueAlpha; }
+
+RenderQueue RenderQueue::Build(const std::vector<MeshRenderer*>& renderers, const View& view) {
+    RenderQueue queue;
+    Frustum frustum(view.viewProjection);
+    for (const MeshRenderer* renderer : renderers) {
+        const SceneObject* object = renderer->gameObject();
+        if (!renderer->mesh || renderer->materials.empty() || !view.drawsLayer(object->layer)) continue;
+        if (view.shadowCastersOnly && !renderer->castShadows) continue;
+        const Mesh& mesh = *renderer->mesh;
+        glm::mat4 model = object->localToWorldMatrix();
+        glm::vec3 centre = glm::vec3(model * glm::vec4((mesh.boundsMin() + mesh.boundsMax()) * 0.5f, 1.0f));
+        float radius = glm::length(mesh.boundsMax() - mesh.boundsMin()) * 0.5f * MaxScale(model);
+        if (!frustum.IntersectsSphere(centre, radius)) continue;
+
+        float distance = glm::length(centre - view.eye);
+        bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
+        const auto& subMeshes = mesh.subMeshes();
+        for (std::size_t i = 0; i < subMeshes.size(); ++i) {
+            const Material& material = renderer->materials[std::min(i, renderer->materials.size() - 1)];
+            if (IsInvisible(material)) continue;
+            DrawItem item{renderer, &mesh,    subMeshes[i], &material, material.mainTexture().get(),
+                          model,    distance, mirrored};
+            // A shadow is cast by the solid shape, whatever its opacity.
+            if (!view.shadowCastersOnly && IsTransparent(material)) {
+                queue.transparent.push_back(item);
+            } else {
+                queue.opaque.push_back(item);
+            }
+        }
+    }
+    std::sort(queue.opaque.begin(), queue.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+        return std::tie(a.mesh, a.subMesh.firstIndex, a.texture, a.mirrored, a.distance) <
+               std::tie(b.mesh, b.subMesh.firstIndex, b.texture, b.mirrored, b.distance);
+    });
+    std::stable_sort(queue.transparent.begin(), queue.transparent.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+    return queue;
+}
+
+}  // namespace grue
+

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/Frustum.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+
+namespace grue {
+
+class MeshRenderer;
+
+// One sub-mesh of one renderer, ready to draw.
+struct DrawItem {
+    const MeshRenderer* renderer = nullptr;
+    const Mesh* mesh = nullptr;
+    SubMesh subMesh;
+    const Material* material = nullptr;
+    const Texture* texture = nullptr;  // null: plain white
+    glm::mat4 model{1.0f};
+    float distance = 0.0f;  // eye to the centre of the bounds
+    bool mirrored = false;  // a negative scale turns the triangles' winding round
+};
+
+// What one view draws, in drawing order: opaque items grouped by mesh and texture (so one
+// instanced draw covers a row of identical cubes) and near to far inside a group, so hidden
+// pixels are rejected early; then the see-through ones from far to near, so they blend
+// correctly over what lies behind them. Items in the view's layers and frustum only.
+class RenderQueue {
+public:
+    struct View {
+        glm::mat4 viewProjection{1.0f};
+        glm::vec3 eye{0.0f};
+        std::function<bool(int layer)> drawsLayer;
+        bool shadowCastersOnly = false;
+    };
+
+    static RenderQueue Build(const std::vector<MeshRenderer*>& renderers, const View& view);
+
+    // A material that shows nothing (fully dissolved or faded) is not drawn at all.
+    static bool IsInvisible(const Material& material);
+    static bool IsTransparent(const Material& material);
+    // The colour the lit shader gets: "_Color" with its alpha times "_AlphaOffset".
+    static glm::vec4 DrawColour(const Material& material);
+    // Neighbours in the list that one instanced draw can cover.
+    static bool SameBatch(const DrawItem& a, const DrawItem& b);
+
+    std::vector<DrawItem> opaque;
+    std::vector<DrawItem> transparent;
+};
+
+}  // namespace grue

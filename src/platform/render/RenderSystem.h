@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/render/Image.h"
+
+namespace grue {
+
+// Something drawn over the finished 3D picture each frame (the game's interface).
+class OverlayPass {
+public:
+    virtual ~OverlayPass() = default;
+    // Called with the game's screen as the target, in screen pixels.
+    virtual void DrawOverlay(glm::ivec2 screenSize) = 0;
+};
+
+// The renderer the frame loop calls after LateUpdate and the deferred destroys, so end-of-frame
+// routines (screen captures) see the frame just drawn. It owns the game's screen size: the
+// window's pixels times the render scale of the quality level.
+class RenderSystem : public EngineSystem {
+public:
+    RenderSystem(Engine& engine, glm::ivec2 outputSize);
+    ~RenderSystem() override;
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    // The running renderer, or null (plain engine tests have none).
+    static RenderSystem* Current();
+
+    // The quality level's fraction of the window's pixels; the game's screen size follows.
+    void SetRenderScale(float scale);
+    float renderScale() const { return renderScale_; }
+    // An exact render resolution (the options ask in pixels, through DisplaySettings). It is
+    // kept as a fraction of the window, so a resized window keeps the quality level.
+    void SetScreenResolution(glm::ivec2 size);
+    // The window's drawable size (headless: the configured screen).
+    void SetOutputSize(glm::ivec2 size);
+    glm::ivec2 outputSize() const { return outputSize_; }
+    glm::ivec2 screenSize() const { return screenSize_; }
+    // Each side times the scale, truncated, at least one pixel.
+    static glm::ivec2 ScaledSize(glm::ivec2 size, float scale);
+
+    // The picture of the last Render(), at the game's screen size.
+    virtual Image CaptureScreen() = 0;
+
+    void AddOverlayPass(OverlayPass* pass);
+    void RemoveOverlayPass(OverlayPass* pass);
+
+protected:
+    Engine& engine() { return engine_; }
+    const std::vector<OverlayPass*>& overlayPasses() const { return overlayPasses_; }
+
+private:
+    void ApplyScreenSize(glm::ivec2 size);
+
+    Engine& engine_;
+    glm::ivec2 outputSize_;
+    float renderScale_ = 1.0f;
+    glm::ivec2 screenSize_;
+    std::vector<OverlayPass*> overlayPasses_;
+};
+
+}  // namespace grue

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Component.h"
+#include "platform/ui/Rect.h"
+
+namespace grue {
+
+// The root of a screen of widgets. Its widgets are authored in canvas units for a reference
+// screen; the canvas scales them to the engine's screen size, so that the interface keeps its
+// proportions at every render resolution. The canvas object sits at the screen's lower-left
+// corner with that scale, which makes the world positions of its widgets screen pixels.
+class Canvas : public Cloneable<Canvas> {
+public:
+    glm::vec2 referenceResolution{1080.0f, 2340.0f};
+    // 0 scales by the width ratio, 1 by the height ratio, between blends the two.
+    float matchWidthOrHeight = 0.0f;
+    // Canvases are drawn in ascending order; higher ones lie on top and get touches first.
+    int sortOrder = 0;
+    // Off: touches pass through every widget of this canvas.
+    bool pointerInputEnabled = true;
+
+    // Screen pixels per canvas unit.
+    float scaleFactor() const;
+    // The whole screen in canvas units, from the origin.
+    Rect rect() const;
+    // Puts the canvas object at the screen origin with the scale (done before each layout).
+    void ApplyTransform();
+
+    void Awake() override { ApplyTransform(); }
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Enabled canvases, in the order they were enabled.
+    static const std::vector<Canvas*>& Enabled();
+};
+
+}  // namespace grue

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Ref.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Selectable.h"
+
+namespace grue {
+
+// Turns the frame's touch list into widget events: down on the widget under a new finger, drag
+// once the finger travels, click when it comes up over the widget it went down on without having
+// dragged, up when it leaves. Each finger is followed on its own.
+class PointerDispatcher {
+public:
+    // A finger must travel this fraction of the screen's shorter side before a drag starts, so
+    // that a trembling tap still clicks.
+    static constexpr float kDragThresholdFraction = 0.01f;
+
+    void Dispatch(const std::vector<Touch>& touches);
+
+private:
+    struct Finger {
+        Ref<Selectable> press;
+        Ref<Selectable> drag;
+        glm::vec2 pressPosition{0.0f};
+        bool downSent = false;
+        bool dragging = false;
+        bool eligibleForClick = true;
+    };
+
+    void Begin(const Touch& touch);
+    void Move(Finger& finger, const Touch& touch);
+    void End(Finger& finger, const Touch& touch, bool canceled);
+    void Release(Finger& finger, const PointerEvent& e);
+    void UpdatePressedLooks(const std::vector<Touch>& touches);
+
+    std::map<int, Finger> fingers_;
+    std::vector<Ref<Selectable>> pressedLooks_;
+};
+
+}  // namespace grue

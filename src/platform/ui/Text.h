@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/Graphic.h"
+
+namespace grue {
+
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+// A text in the widget's rectangle, in the font of the selected language.
+class Text : public Cloneable<Text, Graphic> {
+public:
+    // Canvas units from one line to the next.
+    float fontSize = 40.0f;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    // On: lines break at the rectangle's width; off: they run past it.
+    bool wrap = false;
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+
+    // Texts are laid out glyph by glyph when drawn; as a mesh they have nothing of their own.
+    void OnPopulateMesh(VertexHelper& vh) override { vh.Clear(); }
+
+private:
+    std::string text_;
+};
+
+}  // namespace grue

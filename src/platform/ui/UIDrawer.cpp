@@ -1,0 +1,121 @@
+#include "platform/ui/UIDrawer.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color32.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIRect.h"
+
+namespace grue {
+namespace {
+
+std::size_t FirstCharacterBytes(std::string_view text) {
+    std::size_t n = 1;
+    while (n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) ++n;
+    return n;
+}
+
+// Lines of a text as they are shown: its own line breaks, and with wrapping on, breaks where a
+// line would pass the width.
+std::vector<std::string_view> BreakLines(ImFont& font, float size, std::string_view text, float wrapWidth) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t newline = text.find('\n', start);
+        std::string_view line = text.substr(start, newline == std::string_view::npos ? newline : newline - start);
+        while (wrapWidth > 0.0f && !line.empty()) {
+            const char* cut =
+                font.CalcWordWrapPositionA(size / font.FontSize, line.data(), line.data() + line.size(), wrapWidth);
+            // A box narrower than one glyph still shows a character per line.
+            std::size_t taken = cut > line.data() ? cut - line.data() : FirstCharacterBytes(line);
+            if (taken >= line.size()) break;
+            lines.push_back(line.substr(0, taken));
+            line.remove_prefix(taken);
+            while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+        }
+        lines.push_back(line);
+        if (newline == std::string_view::npos) return lines;
+        start = newline + 1;
+    }
+}
+
+}  // namespace
+
+void UIDrawer::Draw(const UINode& node) {
+    if (node.alpha <= 0.0f || node.clip.width <= 0.0f || node.clip.height <= 0.0f) return;
+    for (auto* button : node.object->GetComponents<Button>()) {
+        if (button->enabled()) button->ApplyStateSprite();
+    }
+    auto graphics = node.object->GetComponents<Graphic>();
+    if (graphics.empty()) return;
+    list_.PushClipRect(ToImGui({node.clip.x, node.clip.y + node.clip.height}),
+                       ToImGui({node.clip.x + node.clip.width, node.clip.y}), true);
+    for (auto* graphic : graphics) {
+        if (!graphic->enabled()) continue;
+        if (auto* text = dynamic_cast<const Text*>(graphic)) {
+            DrawText(*text, node);
+        } else {
+            DrawMesh(*graphic, node);
+        }
+    }
+    list_.PopClipRect();
+}
+
+ImU32 UIDrawer::ColorOf(glm::u8vec4 color, float alpha) const {
+    return IM_COL32(color.x, color.y, color.z, ToColorByte(color.w / 255.0f * alpha));
+}
+
+void UIDrawer::DrawMesh(Graphic& graphic, const UINode& node) {
+    VertexHelper vh;
+    graphic.OnPopulateMesh(vh);
+    if (vh.currentIndexCount() == 0) return;
+    std::shared_ptr<Texture> texture = graphic.mainTexture();
+    if (texture) {
+        unsigned textureName = textures_ ? textures_(texture) : 0;
+        if (textureName == 0) return;  // not on the GPU (yet): nothing sensible to show
+        list_.PushTextureID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(textureName)));
+    }
+    ImVec2 white = ImGui::GetFontTexUvWhitePixel();
+    list_.PrimReserve(vh.currentIndexCount(), vh.currentVertCount());
+    auto first = static_cast<ImDrawIdx>(list_._VtxCurrentIdx);
+    for (int index : vh.indices()) list_.PrimWriteIdx(static_cast<ImDrawIdx>(first + index));
+    for (const UIVertex& v : vh.vertices()) {
+        glm::vec2 screen(node.toScreen * glm::vec4(v.position, 1.0f));
+        // Pictures are uploaded top row first, so the picture's bottom (v = 0) is GL's t = 1.
+        ImVec2 uv = texture ? ImVec2(v.uv0.x, 1.0f - v.uv0.y) : white;
+        list_.PrimWriteVtx(ToImGui(screen), uv, ColorOf(v.color, node.alpha));
+    }
+    if (texture) list_.PopTextureID();
+}
+
+void UIDrawer::DrawText(const Text& text, const UINode& node) {
+    ImFont* font = font_ ? font_ : ImGui::GetFont();
+    if (text.text().empty() || !font) return;
+    float size = text.fontSize * glm::length(glm::vec3(node.toScreen[1]));
+    if (size <= 0.0f) return;
+    Rect box = ScreenBounds(node.toScreen, node.rect);
+    auto lines = BreakLines(*font, size, text.text(), text.wrap ? box.width : 0.0f);
+    float height = size * static_cast<float>(lines.size());
+
+    int column = static_cast<int>(text.alignment) % 3;  // left, centre, right
+    int row = static_cast<int>(text.alignment) / 3;     // upper, middle, lower
+    float top = row == 0 ? box.y + box.height : row == 1 ? box.center().y + height * 0.5f : box.y + height;
+    ImU32 color = ColorOf(ToColor32(text.color), node.alpha);
+    for (const auto& line : lines) {
+        const char* begin = line.data();
+        const char* end = line.data() + line.size();
+        float width = font->CalcTextSizeA(size, FLT_MAX, 0.0f, begin, end).x;
+        float left = column == 0 ? box.x : column == 1 ? box.center().x - width * 0.5f : box.x + box.width - width;
+        list_.AddText(font, size, ToImGui({left, top}), color, begin, end);
+        top -= size;
+    }
+}
+
+}  // namespace grue

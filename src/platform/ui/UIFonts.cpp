@@ -1,0 +1,85 @@
+#include "platform/ui/UIFonts.h"
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+
+#include "platform/core/Log.h"
+
+namespace grue {
+namespace {
+
+// Faces of the font collection.
+constexpr int kJapaneseFace = 0;
+constexpr int kSimplifiedFace = 2;
+constexpr int kTraditionalFace = 3;
+
+std::vector<char> ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {};
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int CountGlyphs(const ImVector<ImWchar>& ranges) {
+    int count = 0;
+    for (int i = 0; i + 1 < ranges.Size && ranges[i] != 0; i += 2) count += ranges[i + 1] - ranges[i] + 1;
+    return count;
+}
+
+}  // namespace
+
+FontAtlasStats UIFonts::Build(const std::vector<std::string>& texts, const std::filesystem::path& fontFile) {
+    auto start = std::chrono::steady_clock::now();
+    atlas_.Clear();
+    japanese_ = simplified_ = traditional_ = nullptr;
+
+    ImFontGlyphRangesBuilder builder;
+    builder.AddRanges(atlas_.GetGlyphRangesDefault());  // digits, Basic Latin, Latin-1
+    for (const auto& text : texts) builder.AddText(text.c_str(), text.c_str() + text.size());
+    ranges_.clear();
+    builder.BuildRanges(&ranges_);
+
+    if (fontData_.empty() || fontFile != fontPath_) {
+        fontData_ = ReadFile(fontFile);
+        fontPath_ = fontFile;
+    }
+    FontAtlasStats stats;
+    if (fontData_.empty()) {
+        Log::Warning("UI font not found: " + fontFile.string());
+        ImFont* latin = atlas_.AddFontDefault();
+        japanese_ = simplified_ = traditional_ = latin;
+        stats.faceCount = 1;
+    } else {
+        auto addFace = [&](int face) {
+            ImFontConfig config;
+            config.FontNo = face;
+            config.FontDataOwnedByAtlas = false;
+            // Large glyphs scaled down look sharp enough without sideways oversampling, which
+            // would triple the atlas.
+            config.OversampleH = 1;
+            config.OversampleV = 1;
+            return atlas_.AddFontFromMemoryTTF(fontData_.data(), static_cast<int>(fontData_.size()), kPixelSize,
+                                               &config, ranges_.Data);
+        };
+        japanese_ = addFace(kJapaneseFace);
+        simplified_ = addFace(kSimplifiedFace);
+        traditional_ = addFace(kTraditionalFace);
+        stats.faceCount = 3;
+    }
+    built_ = atlas_.Build();
+    stats.glyphsPerFace = CountGlyphs(ranges_);
+    stats.width = atlas_.TexWidth;
+    stats.height = atlas_.TexHeight;
+    stats.buildMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return stats;
+}
+
+ImFont* UIFonts::FontFor(std::string_view languageCode) const {
+    if (!built_) return nullptr;
+    if (languageCode == "CHS") return simplified_;
+    if (languageCode == "CHT") return traditional_;
+    return japanese_;
+}
+
+}  // namespace grue

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <imgui.h>
+
+namespace grue {
+
+struct FontAtlasStats {
+    int glyphsPerFace = 0;
+    int faceCount = 0;
+    int width = 0;
+    int height = 0;
+    double buildMilliseconds = 0.0;
+};
+
+// The interface's fonts: one atlas with a face of the CJK font per writing system, so each
+// language gets its own glyph forms (Japanese for JPN and ENG, Simplified Chinese for CHS,
+// Traditional for CHT). The atlas holds only the characters the game can show: those of the texts
+// it is built from, plus digits and the Latin set.
+class UIFonts {
+public:
+    static constexpr const char* kFontFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+    // Glyphs are rasterised at this size and scaled to each text's size when drawn.
+    static constexpr float kPixelSize = 48.0f;
+
+    UIFonts() = default;
+    UIFonts(const UIFonts&) = delete;
+    UIFonts& operator=(const UIFonts&) = delete;
+
+    // Rebuilds the atlas. Without the font file the atlas holds the built-in Latin font alone
+    // (a warning is logged).
+    FontAtlasStats Build(const std::vector<std::string>& texts, const std::filesystem::path& fontFile = kFontFile);
+    bool built() const { return built_; }
+
+    // The face for a language code ("JPN", "ENG", "CHS", "CHT"); the Japanese face for any other.
+    // Null before the atlas is built.
+    ImFont* FontFor(std::string_view languageCode) const;
+    ImFontAtlas& atlas() { return atlas_; }
+
+private:
+    ImFontAtlas atlas_;
+    std::filesystem::path fontPath_;
+    std::vector<char> fontData_;  // the atlas reads the faces from here
+    ImVector<ImWchar> ranges_;  // must outlive the atlas's faces
+    ImFont* japanese_ = nullptr;
+    ImFont* simplified_ = nullptr;
+    ImFont* traditional_ = nullptr;
+    bool built_ = false;
+};
+
+}  // namespace grue

@@ -1,0 +1,107 @@
+#include "platform/ui/UISystem.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <backends/imgui_impl_opengl3.h>
+
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/ui/UITree.h"
+
+namespace grue {
+namespace {
+
+UISystem* current = nullptr;
+
+// The backend's shaders in the form GL 3.3 core (and GL ES 3 later) accepts.
+constexpr const char* kGlslVersion = "#version 330 core";
+
+}  // namespace
+
+UISystem::UISystem(Engine& engine) : engine_(engine) {
+    if (current) throw std::logic_error("Only one interface may run at a time");
+    current = this;
+    engine_.AddSystem(this);
+    SetLanguageFont(Localization::SelectedLocale());
+    localeSubscription_ =
+        Localization::SubscribeLocaleChanged([this](const std::string& locale) { SetLanguageFont(locale); });
+}
+
+UISystem::~UISystem() {
+    Localization::UnsubscribeLocaleChanged(localeSubscription_);
+    ShutdownRendering();
+    if (context_) ImGui::DestroyContext(context_);
+    engine_.RemoveSystem(this);
+    current = nullptr;
+}
+
+UISystem& UISystem::Current() {
+    if (!current) throw std::logic_error("No interface is running");
+    return *current;
+}
+
+bool UISystem::HasCurrent() { return current != nullptr; }
+
+void UISystem::Render() { dispatcher_.Dispatch(engine_.input().touches()); }
+
+bool UISystem::IsPointerOverInteractable(glm::vec2 screenPoint) { return UITree::Raycast(screenPoint) != nullptr; }
+
+FontAtlasStats UISystem::BuildFontAtlas(const std::vector<std::string>& allTexts) {
+    FontAtlasStats stats = fonts_.Build(allTexts);
+    fontTextureStale_ = glReady_;
+    return stats;
+}
+
+void UISystem::SetLanguageFont(std::string_view languageCode) { languageFont_ = languageCode; }
+
+void UISystem::EnsureContext() {
+    if (!fonts_.built()) BuildFontAtlas(AllLocalizedTexts());
+    if (context_) return;
+    context_ = ImGui::CreateContext(&fonts_.atlas());
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // no imgui.ini beside the game
+    io.LogFilename = nullptr;
+}
+
+ImDrawData* UISystem::BuildDrawData(glm::ivec2 screenSize) {
+    EnsureContext();
+    ImGui::SetCurrentContext(context_);
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(static_cast<float>(screenSize.x), static_cast<float>(screenSize.y));
+    io.DeltaTime = std::max(engine_.clock().deltaTime(), 1e-4f);
+    ImGui::NewFrame();
+    UIDrawer drawer(*ImGui::GetBackgroundDrawList(), static_cast<float>(screenSize.y),
+                    fonts_.FontFor(languageFont_), textures_);
+    UITree::Visit([&](const UINode& node) { drawer.Draw(node); });
+    ImGui::Render();
+    return ImGui::GetDrawData();
+}
+
+void UISystem::DrawOverlay(glm::ivec2 screenSize) {
+    EnsureContext();
+    ImGui::SetCurrentContext(context_);
+    if (!glReady_) {
+        glReady_ = ImGui_ImplOpenGL3_Init(kGlslVersion);
+        if (!glReady_) {
+            Log::Warning("UI renderer could not start");
+            return;
+        }
+    }
+    if (fontTextureStale_) {
+        ImGui_ImplOpenGL3_DestroyFontsTexture();
+        ImGui_ImplOpenGL3_CreateFontsTexture();
+        fontTextureStale_ = false;
+    }
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplOpenGL3_RenderDrawData(BuildDrawData(screenSize));
+}
+
+void UISystem::ShutdownRendering() {
+    if (!glReady_) return;
+    ImGui::SetCurrentContext(context_);
+    ImGui_ImplOpenGL3_Shutdown();
+    glReady_ = false;
+}
+
+}  // namespace grue

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/locale/Localization.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/PointerDispatcher.h"
+#include "platform/ui/UIDrawer.h"
+#include "platform/ui/UIFonts.h"
+
+struct ImGuiContext;
+struct ImDrawData;
+
+namespace grue {
+
+class SceneObject;
+
+// The interface: lays out the widgets of every canvas, hands the frame's touches to them and
+// draws them over the 3D picture. One runs at a time and registers itself with the engine.
+//
+// Touches are dispatched in the engine's render step, so a click fires in the frame whose touch
+// list shows the finger's Ended phase, after that frame's Update. Drawing happens when the
+// renderer calls DrawOverlay after the 3D pass; headless runs never draw and need no GL.
+class UISystem final : public EngineSystem, public OverlayPass {
+public:
+    explicit UISystem(Engine& engine);
+    ~UISystem() override;
+    UISystem(const UISystem&) = delete;
+    UISystem& operator=(const UISystem&) = delete;
+
+    static UISystem& Current();
+    static bool HasCurrent();
+
+    // The render step: this frame's touches go to the widgets.
+    void Render() override;
+    // Draws the widgets into the bound framebuffer (the game's screen) through ImGui's GL backend.
+    void DrawOverlay(glm::ivec2 screenSize) override;
+
+    // "Is this touch over an interface element": true over any widget that catches touches (a
+    // button, even a disabled one, a slider, a carousel, a picture marked as raycast target).
+    bool IsPointerOverInteractable(glm::vec2 screenPoint);
+
+    // Rebuilds the font atlas for these texts (every text of the tables); digits and the Latin
+    // set are always in. Drawing builds it from the localization tables if nobody did before.
+    FontAtlasStats BuildFontAtlas(const std::vector<std::string>& allTexts);
+    // The face that texts use from now on: "JPN", "ENG", "CHS" or "CHT". Follows the selected
+    // locale by itself.
+    void SetLanguageFont(std::string_view languageCode);
+    const std::string& languageFont() const { return languageFont_; }
+    const UIFonts& fonts() const { return fonts_; }
+
+    // How pictures reach the GPU; without it only untextured graphics and texts are drawn.
+    void SetTextureResolver(TextureResolver resolver) { textures_ = std::move(resolver); }
+    // The frame's widgets as ImGui draw data, without GL (the overlay draws this; tests read it).
+    ImDrawData* BuildDrawData(glm::ivec2 screenSize);
+    // Frees the GL objects while the GL context still exists.
+    void ShutdownRendering();
+
+private:
+    void EnsureContext();
+
+    Engine& engine_;
+    PointerDispatcher dispatcher_;
+    UIFonts fonts_;
+    std::string languageFont_ = Localization::kFallbackLocale;
+    Localization::LocaleNotice::Id localeSubscription_ = 0;
+    TextureResolver textures_;
+    ImGuiContext* context_ = nullptr;
+    bool glReady_ = false;
+    bool fontTextureStale_ = false;
+};
+
+}  // namespace grue

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <memory>
+
+#include "platform/audio/SoundSource.h"
+#include "platform/core/Component.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Ref.h"
+#include "player/ParticleSystem.h"
+#include "player/Player.h"
+
+namespace grue {
+
+class AudioClip;
+
+// Turns the first finger on the screen into hop commands: a tap hops forward, a swipe hops in
+// its direction, and holding before the release charges the hop (two cells, then four). The
+// result waits as a pending direction and charge level until the character next stands still.
+class ChargeManager : public Cloneable<ChargeManager> {
+public:
+    static inline ChargeManager* Instance = nullptr;
+
+    glm::vec2 touchStartPos{0.0f};
+    glm::vec2 touchEndPos{0.0f};
+    float touchMoveDis = 0.0f;       // pixels; a shorter stroke is a tap
+    int touchMoveDisDominator = 20;  // screen width / this = touchMoveDis
+    int touchDirHorizontal = 0;      // pending: +1 swipe right, -1 swipe left
+    int touchDirVertical = 0;        // pending: +1 tap or swipe up, -1 swipe down
+    float chargePrepareTime = 0.0f;
+    float normalChargeRequiredTime = 0.0f;
+    float superChargeRequiredTime = 0.0f;
+    float chargeTime = 0.0f;  // seconds held, as measured in the previous frame
+    DateTime chargeStartTime;
+    int chargeLevel = 0;
+    Ref<ParticleSystem> normalChargeEffect;
+    Ref<ParticleSystem> superChargeEffect;
+    std::shared_ptr<AudioClip> chargeAudio;  // the charging hum
+    Ref<SoundSource> audioSource;            // plays chargeAudio
+    Ref<Player> player;
+    bool charging = false;
+
+    void UpdateTouchMoveDis();
+    void GetTouchDirection();
+    void StopChargeEffect();
+    void StopSuperChargeEffect();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    void HoldTouch();
+    void ReleaseTouch(const glm::vec2& position);
+    void PlayChargeAudio();
+    void SetPlayerCharge(bool value);
+};
+
+}  // namespace grue

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <memory>
+
+#include "platform/core/Component.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Ref.h"
+#include "platform/physics/Rigidbody.h"
+#include "player/Animator.h"
+#include "player/ParticleSystem.h"
+#include "state/GameEnums.h"
+
+namespace grue {
+
+class SceneObject;
+
+// The hopping character on its root object. It hops on the grid, one row forward or back along
+// x or one cell sideways along z (two or four when charged), as a physics push up plus a straight
+// glide to the target cell; the next hop starts once it stands on that cell again. On a river it
+// rides logs, hopping in the log's moving frame. The root moves only while a log carries it;
+// otherwise the skin model moves in the world.
+class Player : public Cloneable<Player> {
+public:
+    Ref<Animator> animator;
+    Ref<Rigidbody> rb;
+    glm::vec3 nextDir{0.0f};  // the hop in progress, in cells: (rows, 0, lateral cells)
+    glm::vec3 nextRot{0.0f};  // the direction to face
+    float jumpforce = 0.0f;     // upward force of an uncharged hop
+    float speed = 0.0f;         // glide speed, units per second
+    float speedRotation = 0.0f;  // turning speed, degrees per second
+    float rotationOffset = 0.0f;  // yaw added so the model's own front faces the hop
+    glm::vec3 currentPosition{0.0f};  // where the hop started (log frame while on a log)
+    glm::vec3 newPosition{0.0f};      // the hop target, same frame
+    bool isMovingToRoad = false;      // the last forward hop lands on a row that isn't a river
+    Ref<SceneObject> m_transform;     // the skin model
+    bool onLog = false;
+    bool blockByAirWall = false;  // touching a river's side wall: the log ride pauses
+    float logSpeed = 0.0f;        // the ridden log's velocity along world z
+    std::shared_ptr<SceneObject> normalChargeEffectTemplate;
+    std::shared_ptr<SceneObject> superChargeEffectTemplate;
+    std::shared_ptr<SceneObject> waterDrownEffectTemplate;
+    std::shared_ptr<SceneObject> magmaDrownEffectTemplate;
+    Ref<ParticleSystem> waterDrownEffect;
+    Ref<ParticleSystem> magmaDrownEffect;
+    bool isJumpingOverRiver = false;  // the hop in progress passes over a river row
+    bool superJumpOnly = true;        // no uncharged hop yet in this run
+    float jumpCoolDownTime = 0.2f;    // seconds after a hop's start before it may land
+    DateTime jumpStartTime;
+    float chargeLevel = 0.0f;  // of the last hop
+    bool onGroud = false;      // touching ground or a log
+
+    void Start() override;
+    void Update() override;
+
+    void Moving();
+    float ChargeMove(float move) const;
+    float ReachableDistance(float move, bool isVertical);
+    bool IsMovingToObstacle(float dx, float dy, float dz) const;
+    bool IsMovingToRoad(float dx, float dy, float dz);
+    bool IsJumpingOverRiver(int forwardX, int landingRoadIndex) const;
+    void Move();
+    void SetAnimatorCharge(bool value);
+    // The single way a run ends.
+    void Die(CauseOfDeath cause);
+
+private:
+    void CreateModel();
+    ParticleSystem* CreateEffect(const std::shared_ptr<SceneObject>& effectTemplate);
+    void RideLog();
+    void Stand(const glm::vec3& position);
+    void HopForward(float move);
+    void HopSideways(float move);
+    void Glide(float maxStep);
+    void Face();
+    glm::vec3 FramePosition() const;
+    void SetFramePosition(const glm::vec3& position);
+};
+
+}  // namespace grue

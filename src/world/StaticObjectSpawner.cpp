@@ -1,0 +1,25 @@
+#include "world/StaticObjectSpawner.h"
+
+#include "creatures/VozadeDuriRaz.h"
+#include "platform/core/Engine.h"
+
+namespace grue {
+
+void StaticObjectSpawner::Start() {
+    objectHolder = gameObject()->Find("EnemyHolder");
+    if (!obj) return;
+    Engine& engine = Engine::Current();
+    bool tank = obj->GetComponent<VozadeDuriRaz>() != nullptr;
+    // A tank spans two rows: it stands on the seam between them, a little raised.
+    if (tank) {
+        spawnPos.x += 0.5f;
+        spawnPos.y += 0.2f;
+    }
+    SceneObject* placed = engine.Instantiate(*obj, objectHolder.get());
+    if (tank && engine.random().Range(0, 2) == 0) {
+        placed->localRotation = QuaternionFromEuler({0, 180, 0}) * placed->localRotation;
+    }
+    placed->localPosition = spawnPos;
+}
+
+}  // namespace grue

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "player/Player.h"
+#include "state/PlayerStatus.h"
+#include "support/TestEngine.h"
+#include "world/FollowPlayer.h"
+#include "world/Light.h"
+#include "world/PerlinNoiseLight.h"
+
+namespace grue {
+namespace {
+
+// A view rig following a bare model on a 1080 x 2340 portrait screen.
+class FollowCamera : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PlayerStatus::playStatus = PlayStatus::Playing;
+        model = t->CreateObject("Model");
+        player = playerObject->AddComponent<Player>();
+        player->m_transform = model;
+        rig = t->CreateObject("Rig");
+        follow = rig->AddComponent<FollowPlayer>();
+        follow->player = player;
+        follow->offset = glm::vec3(-4.0f, 9.0f, 0.0f);
+        follow->smoothness = 1.0f;
+        follow->edgeDis = 10.0f;
+    }
+
+    testing::TestEngine t;
+    std::shared_ptr<SceneObject> playerObject = SceneObject::Create("Player");
+    Player* player = nullptr;
+    SceneObject* model = nullptr;
+    SceneObject* rig = nullptr;
+    FollowPlayer* follow = nullptr;
+};
+
+TEST_F(FollowCamera, ShiftsTheViewInOnlyAsFarAsTheStripEdgeWouldShow) {
+    struct Case {
+        float modelZ;
+        float shift;
+    };
+    // The view needs 6.333 / (2340 / 1080) = 2.923 units each side.
+    const Case cases[] = {{0.0f, 0.0f}, {-7.0f, 0.0f}, {-7.2f, 0.123f}, {-9.0f, 1.923f}, {9.0f, -1.923f}};
+    t.Step();
+    EXPECT_NEAR(follow->shiftDis, 2.923f, 1e-3f);
+    for (const Case& c : cases) {
+        model->SetPosition({3.0f, 0.5f, c.modelZ});
+        t.Step();
+        EXPECT_NEAR(follow->offset.z, c.shift, 1e-3f) << c.modelZ;
+        EXPECT_NEAR(rig->position().z, c.modelZ + c.shift, 1e-3f) << c.modelZ;
+    }
+}
+
+TEST_F(FollowCamera, AWiderScreenNeedsMoreRoom) {
+    t.Step();
+    t->SetScreenSize(1080, 1080);
+    model->SetPosition({3.0f, 0.5f, -9.0f});
+    t.Step();
+    EXPECT_NEAR(follow->shiftDis, 6.333f, 1e-4f);
+    EXPECT_NEAR(follow->offset.z, 5.333f, 1e-3f);
+}
+
+TEST_F(FollowCamera, EasesByAFixedFractionPerFrame) {
+    follow->smoothness = 0.25f;
+    follow->edgeDis = 0.0f;
+    model->SetPosition({2.0f, 0.0f, 0.0f});
+    t.Step();
+    EXPECT_EQ(rig->position(), glm::vec3(-2.0f, 9.0f, 0.0f));  // placed at once before the first frame
+    model->SetPosition({6.0f, 0.0f, 0.0f});
+    t.Step();
+    EXPECT_NEAR(rig->position().x, -1.0f, 1e-5f);
+    t.Step();
+    EXPECT_NEAR(rig->position().x, -0.25f, 1e-5f);
+}
+
+TEST_F(FollowCamera, HoldsStillAfterDeathBehindTheStripAndWithoutSmoothness) {
+    struct Case {
+        PlayStatus status;
+        float modelX;
+        float smoothness;
+    };
+    const Case cases[] = {
+        {PlayStatus::Dead, 5.0f, 1.0f},
+        {PlayStatus::Playing, -1.0f, 1.0f},
+        {PlayStatus::Playing, 5.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        PlayerStatus::playStatus = PlayStatus::Playing;
+        follow->smoothness = 1.0f;
+        model->SetPosition({0.0f, 0.0f, 0.0f});
+        t.Step();
+        glm::vec3 before = rig->position();
+        PlayerStatus::playStatus = c.status;
+        follow->smoothness = c.smoothness;
+        model->SetPosition({c.modelX, -3.0f, 0.0f});
+        t.Step(3);
+        EXPECT_EQ(rig->position(), before) << c.modelX;
+    }
+}
+
+TEST(PerlinNoiseLight, FlickersWithinItsRangeAndStaysSteadyWhenTheRangeIsEmpty) {
+    testing::TestEngine t;
+    SceneObject* lamp = t->CreateObject("Lamp");
+    Light* light = lamp->AddComponent<Light>();
+    auto* flicker = lamp->AddComponent<PerlinNoiseLight>();
+    flicker->minIntensity = 0.5f;
+    flicker->maxIntensity = 1.5f;
+    flicker->blinkSpeed = 2.0f;
+    float lowest = 2.0f;
+    float highest = 0.0f;
+    for (int i = 0; i < 600; ++i) {
+        t.Step();
+        lowest = std::min(lowest, light->intensity);
+        highest = std::max(highest, light->intensity);
+    }
+    EXPECT_GE(lowest, 0.5f);
+    EXPECT_LE(highest, 1.5f);
+    EXPECT_GT(highest - lowest, 0.2f);
+
+    flicker->minIntensity = flicker->maxIntensity = 0.8f;
+    t.Step(30);
+    EXPECT_FLOAT_EQ(light->intensity, 0.8f);
+}
+
+TEST(PerlinNoise, IsAHalfAtLatticePointsAndSmoothBetween) {
+    for (float x : {0.0f, 1.0f, 7.0f, 130.0f}) EXPECT_FLOAT_EQ(PerlinNoise(x, 0.0f), 0.5f);
+    for (float x = 0.0f; x < 20.0f; x += 0.01f) {
+        EXPECT_LT(std::abs(PerlinNoise(x + 0.01f, 0.0f) - PerlinNoise(x, 0.0f)), 0.05f) << x;
+    }
+}
+
+}  // namespace
+}  // namespace grue

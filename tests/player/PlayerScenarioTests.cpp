@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "player/HopWorld.h"
+
+namespace grue {
+namespace {
+
+using testing::HopWorld;
+using testing::LogSpec;
+using testing::River;
+using testing::Road;
+
+// Played with the finger only: two taps to the river, a ride on a log, a tap off it.
+TEST(PlayerScenario, TapsAcrossARiverOnALog) {
+    LogCapture capture;
+    HopWorld w({Road(), Road(), River(true, {LogSpec{-1.0f, 5.0f, 1.0f}}), Road(), Road()});
+    ASSERT_TRUE(w.WaitUntilStanding());
+    w.Tap();
+    ASSERT_TRUE(w.WaitUntilStanding());
+    w.Tap();
+    ASSERT_TRUE(w.WaitUntilStanding());
+    ASSERT_TRUE(w.player().onLog);
+    EXPECT_EQ(PlayerStatus::currentScore, 2);
+
+    w.t.StepSeconds(1.0);
+    float riddenZ = w.position().z;
+    EXPECT_GT(riddenZ, 0.9f);  // carried toward +z
+    w.Tap();
+    ASSERT_TRUE(w.WaitUntilStanding());
+    EXPECT_FALSE(w.player().onLog);
+    EXPECT_NEAR(w.position().x, 3.0f, 1e-5f);
+    // Off the log the character lands on the whole cell nearest to where it took off.
+    EXPECT_NEAR(w.position().z, std::nearbyint(riddenZ), 1e-5f);
+    EXPECT_EQ(PlayerStatus::currentScore, 3);
+    EXPECT_EQ(PlayerStatus::playStatus, PlayStatus::Playing);
+    EXPECT_FALSE(capture.Contains("Die for Drowned"));
+}
+
+}  // namespace
+}  // namespace grue
