@@ -13,6 +13,7 @@
 #include "content/Settings.h"
 #include "content/visuals/ShowcaseScene.h"
 #include "platform/core/Engine.h"
+#include "platform/app/Browser.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputScript.h"
 #include "platform/render/HeadlessRenderer.h"
@@ -48,6 +49,8 @@ int RunHeadless(const LaunchOptions& options, std::unique_ptr<KeyValueStore> sto
     config.screenHeight = options.screenHeight;
     config.dataDirectory = dir;
     Engine engine(std::move(config));
+    // A scripted press of the home-page button must not start a browser on the host.
+    Browser::SetOpener([](const std::string&) { return true; });
     HeadlessRenderer renderer(engine, {options.screenWidth, options.screenHeight});
     RegisterGameScenes(engine.scenes());
     RegisterVisualScenes(engine.scenes());

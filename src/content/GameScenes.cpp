@@ -1,6 +1,7 @@
 #include "content/GameScenes.h"
 
 #include "content/skins/SkinCatalogue.h"
+#include "content/text/TextTables.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "state/PlayerProfile.h"
@@ -24,6 +25,7 @@ void AddGameSystems(Scene& scene) {
 }  // namespace
 
 void RegisterGameScenes(SceneManager& scenes) {
+    RegisterTextTables();
     RegisterSkinTemplates();
     scenes.Register(kStartSceneName, SceneRecipe{{AddGameSystems}});
 }

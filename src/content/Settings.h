@@ -8,6 +8,8 @@ namespace grue {
 struct GameSettings {
     // Any HTTPS server whose responses carry a Date header serves as the network time source.
     std::string timeServerUrl = "https://www.google.com/";
+    // The studio's page, opened from the options screen.
+    std::string homePageUrl = "https://grue.example.org/";
 };
 
 // The settings of this run (the command line may override some).

@@ -12,7 +12,9 @@ constexpr const char* kUntagged = "Untagged";
 
 // How far a fade of `duration` seconds has come after t seconds. A fade of no length is over at
 // once rather than dividing by zero.
-float Progress(float t, float duration) { return duration > 0.0f ? std::clamp(t / duration, 0.0f, 1.0f) : 1.0f; }
+float Progress(double t, float duration) {
+    return duration > 0.0f ? static_cast<float>(std::clamp(t / duration, 0.0, 1.0)) : 1.0f;
+}
 
 Material* Resolve(const std::pair<Ref<Renderer>, std::size_t>& slot) {
     Renderer* renderer = slot.first.get();
@@ -42,7 +44,8 @@ void ModelUtil::SetDissolve(SceneObject* go, float value) {
 
 Routine ModelUtil::Drive(Ref<SceneObject> go, std::vector<MaterialSlot> materials, std::string_view name,
                          float duration, bool rising) {
-    float t = 0.0f;
+    // Summed in double: sixty float frame times of 1/60 s fall just short of one second.
+    double t = 0.0;
     while (go && !materials.empty()) {
         const Material* first = Resolve(materials.front());
         if (!first) co_return;

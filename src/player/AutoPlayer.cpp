@@ -20,19 +20,21 @@ namespace {
 
 using RoadType = RoadModel::RoadType;
 
+enum class Move { None, Forward, Back, Left, Right };
+
 // The bot's picture of a hop, in seconds: from its decision to take-off (the finger's two frames
 // and the character's pick-up), the hop itself, and how long it may then have to stand.
 constexpr float kTakeOffLag = 0.08f;
 constexpr float kHopTime = 0.45f;
-constexpr float kStandTime = 0.6f;
+constexpr float kStandTime = 0.25f;
 // Standing still, a car this close in time makes the bot move out of its way.
 constexpr float kThreatHorizon = 1.2f;
 // Half the character's width plus the room it keeps from cars and from a log's ends.
 constexpr float kCharacterHalfWidth = 0.4f;
-constexpr float kTrafficMargin = 0.4f;
+constexpr float kTrafficMargin = 0.25f;
 constexpr float kLogMargin = 0.25f;
-// Creatures standing on a row block cells this near them.
-constexpr float kCreatureReach = 0.9f;
+// A creature standing half a cell off the cell it guards blocks the cells on both sides of it.
+constexpr float kCreatureReach = 1.4f;
 // The strip's outermost cells.
 constexpr int kEdgeCell = 10;
 // Riding a log past this lateral distance, the bot takes the first safe way off.
@@ -42,7 +44,6 @@ constexpr int kSettleFrames = 3;
 constexpr float kSettleTolerance = 1e-3f;
 // After a move the bot lets the hop begin before it looks again.
 constexpr float kDecisionPause = 0.2f;
-// A swipe is a quarter of the screen wide, well past any swipe threshold.
 constexpr float kSwipeFraction = 0.25f;
 
 SceneObject* RowAt(int x) {
@@ -111,7 +112,7 @@ bool CreatureNear(const SceneObject& row, float lane) {
     SceneObject* holder = row.Find("EnemyHolder");
     if (!holder) return false;
     return std::any_of(holder->children().begin(), holder->children().end(), [&](const auto& creature) {
-        return creature->activeSelf() && std::abs(creature->position().z - lane) < kCreatureReach + 0.5f;
+        return creature->activeSelf() && std::abs(creature->position().z - lane) < kCreatureReach;
     });
 }
 
@@ -171,6 +172,61 @@ bool InDanger(const Footing& f) {
     return TrafficInLane(*row, f.z, 0.0f, kThreatHorizon);
 }
 
+// The open cell of the next row nearest to the lane, if the row has one.
+std::optional<int> NearestOpenCell(int x, float lane) {
+    SceneObject* ahead = RowAt(x + 1);
+    std::optional<int> best;
+    for (int cell = -kEdgeCell; cell <= kEdgeCell && ahead; ++cell) {
+        if (ObstacleAt(*ahead, static_cast<float>(cell))) continue;
+        if (!best || std::abs(cell - lane) < std::abs(*best - lane)) best = cell;
+    }
+    return best;
+}
+
+// A sideways hop on the current row: toward the open cell ahead when walking round an obstacle,
+// otherwise whichever side is safe, the centre's first.
+Move SideStep(const Footing& f, bool toLeaveDanger) {
+    std::optional<int> goal = toLeaveDanger ? std::nullopt : NearestOpenCell(f.x, f.z);
+    if (!toLeaveDanger && !goal) return Move::None;
+    SceneObject* row = RowAt(f.x);
+    float towardCentre = f.z > 0.0f ? -1.0f : 1.0f;
+    for (float dz : {towardCentre, -towardCentre}) {
+        if (goal && (static_cast<float>(*goal) - f.z) * dz <= 0.0f) continue;
+        float lane = f.z + dz;
+        if (std::abs(lane) > kEdgeCell || !row) continue;
+        bool safe = f.onRiver ? LogUnder(*row, lane, f.drift, kTakeOffLag, kTakeOffLag + kHopTime + kStandTime)
+                              : SafeLanding(f.x, lane, 0.0f);
+        // A swipe left hops toward +z.
+        if (safe) return dz > 0.0f ? Move::Left : Move::Right;
+    }
+    return Move::None;
+}
+
+Move Choose(const glm::vec3& position) {
+    Footing f = FootingOf(position);
+    if (SafeLanding(f.x + 1, LandingLane(f, f.x + 1), f.drift)) return Move::Forward;
+    bool danger = InDanger(f);
+    if (danger) {
+        if (RowAt(f.x - 1) && SafeLanding(f.x - 1, LandingLane(f, f.x - 1), f.drift)) return Move::Back;
+        return SideStep(f, true);
+    }
+    // Ground ahead blocked for good: walk along the row toward a cell with a way forward.
+    SceneObject* ahead = RowAt(f.x + 1);
+    if (!f.onRiver && ahead && ObstacleAt(*ahead, f.z)) return SideStep(f, false);
+    return Move::None;
+}
+
+// The stroke of a swipe a quarter of the screen wide, well past any swipe threshold.
+glm::vec2 StrokeFor(Move move) {
+    float swipe = Engine::Current().screenWidth() * kSwipeFraction;
+    switch (move) {
+    case Move::Back: return {0.0f, -swipe};
+    case Move::Left: return {-swipe, 0.0f};
+    case Move::Right: return {swipe, 0.0f};
+    default: return {0.0f, 0.0f};
+    }
+}
+
 }  // namespace
 
 void AutoPlayer::Update() {
@@ -186,9 +242,9 @@ void AutoPlayer::Update() {
     if (!player || !player->m_transform) return;
     if (PlayerStatus::playStatus != PlayStatus::Playing || !PlayerStatus::playable) return;
     if (!Settled() || engine.clock().time() < nextDecisionTime_) return;
-    Move move = Choose();
+    Move move = Choose(player->m_transform->position());
     if (move == Move::None) return;
-    Press(move);
+    Press(StrokeFor(move));
     nextDecisionTime_ = engine.clock().time() + kDecisionPause;
 }
 
@@ -203,55 +259,12 @@ bool AutoPlayer::Settled() {
     return stillFrames_ >= kSettleFrames;
 }
 
-AutoPlayer::Move AutoPlayer::Choose() const {
-    Footing f = FootingOf(player->m_transform->position());
-    if (SafeLanding(f.x + 1, LandingLane(f, f.x + 1), f.drift)) return Move::Forward;
-    bool danger = InDanger(f);
-    if (danger) {
-        if (RowAt(f.x - 1) && SafeLanding(f.x - 1, LandingLane(f, f.x - 1), f.drift)) return Move::Back;
-        return SideStep(f.x, f.z, true);
-    }
-    // Ground ahead blocked for good: walk along the row toward a cell with a way forward.
-    SceneObject* ahead = RowAt(f.x + 1);
-    if (!f.onRiver && ahead && ObstacleAt(*ahead, f.z)) return SideStep(f.x, f.z, false);
-    return Move::None;
-}
-
-// A sideways hop on the current row, toward the centre first. To get round an obstacle it heads
-// for the nearest cell whose next row is open.
-AutoPlayer::Move AutoPlayer::SideStep(int x, float z, bool toLeaveDanger) const {
-    Footing f = FootingOf(player->m_transform->position());
-    SceneObject* ahead = RowAt(x + 1);
-    std::optional<int> best;
-    for (int cell = -kEdgeCell; cell <= kEdgeCell && !toLeaveDanger; ++cell) {
-        bool open = ahead && !ObstacleAt(*ahead, static_cast<float>(cell));
-        if (open && (!best || std::abs(cell - z) < std::abs(*best - z))) best = cell;
-    }
-    float towardCentre = z > 0.0f ? -1.0f : 1.0f;
-    for (float dz : {towardCentre, -towardCentre}) {
-        if (best && (static_cast<float>(*best) - z) * dz <= 0.0f) continue;
-        float lane = z + dz;
-        if (std::abs(lane) > kEdgeCell) continue;
-        SceneObject* row = RowAt(x);
-        bool safe = f.onRiver ? row && LogUnder(*row, lane, f.drift, kTakeOffLag, kTakeOffLag + kHopTime + kStandTime)
-                              : SafeLanding(x, lane, 0.0f);
-        // A swipe left (+1) hops toward +z.
-        if (safe) return dz > 0.0f ? Move::Left : Move::Right;
-    }
-    return Move::None;
-}
-
-void AutoPlayer::Press(Move move) {
+void AutoPlayer::Press(glm::vec2 stroke) {
     Engine& engine = Engine::Current();
     glm::vec2 start(engine.screenWidth() * 0.5f, engine.screenHeight() * 0.3f);
-    float swipe = engine.screenWidth() * kSwipeFraction;
-    glm::vec2 delta(0.0f);
-    if (move == Move::Back) delta = glm::vec2(0.0f, -swipe);
-    if (move == Move::Left) delta = glm::vec2(-swipe, 0.0f);
-    if (move == Move::Right) delta = glm::vec2(swipe, 0.0f);
     engine.input().FingerDown(0, start);
     fingerDown_ = true;
-    releaseAt_ = start + delta;
+    releaseAt_ = start + stroke;
 }
 
 }  // namespace grue

@@ -8,7 +8,6 @@
 
 namespace grue {
 
-class SceneObject;
 
 // A careful bot for unattended runs. It watches the strip ahead (rows, obstacles, traffic, logs)
 // and plays through the touch screen as a person would: a tap to hop forward when the landing is
@@ -21,12 +20,9 @@ public:
     void Update() override;
 
 private:
-    enum class Move { None, Forward, Back, Left, Right };
-
     bool Settled();
-    Move Choose() const;
-    Move SideStep(int x, float z, bool toLeaveDanger) const;
-    void Press(Move move);
+    // A one-frame touch: a tap when the stroke is zero, else a swipe along it (pixels).
+    void Press(glm::vec2 stroke);
 
     glm::vec3 lastPosition_{0.0f};
     int stillFrames_ = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "effects/SoundManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -56,6 +57,10 @@ int RowIndex(float x) {
     return static_cast<int>(Nearest(x)) - removed;
 }
 
+void PlaySE(const std::shared_ptr<AudioClip>& clip) {
+    if (SoundManager::Instance) SoundManager::Instance->PlaySE(clip, 0.0f);
+}
+
 glm::vec3 MoveTowards(const glm::vec3& from, const glm::vec3& to, float maxStep) {
     glm::vec3 d = to - from;
     float distance = glm::length(d);
@@ -78,7 +83,10 @@ void Player::Start() {
     }
     animator = model.GetComponent<Animator>();
     rb = model.GetComponent<Rigidbody>();
-    if (auto* skinModel = model.GetComponent<PlayerModel>()) skinModel->player = this;
+    if (auto* skinModel = model.GetComponent<PlayerModel>()) {
+        skinModel->player = this;
+        moveAudio1 = skinModel->moveAudio1;
+    }
     currentPosition = model.position();
     PlayerStatus::currentScore = 0;
     PlayerStatus::maxScore = 0;
@@ -294,12 +302,15 @@ void Player::Move() {
     if (level >= 1 && profile) profile->SuperJumpCount(profile->SuperJumpCount() + 1);
     if (level == 2) {
         if (animator) animator->SetTrigger("superhop");
+        PlaySE(superChargeJumpAudio);
     } else if (level == 1) {
         if (animator) animator->SetTrigger("highhop");
+        PlaySE(normalChargeJumpAudio);
     } else {
         if (animator) animator->SetTrigger("hop");
         superJumpOnly = false;
     }
+    PlaySE(moveAudio1);
     if (rb) {
         rb->AddForce(glm::vec3(0.0f, jumpforce * (1.0f + kChargeBoostPerLevel * static_cast<float>(level)), 0.0f));
     }

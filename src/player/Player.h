@@ -13,6 +13,7 @@
 
 namespace grue {
 
+class AudioClip;
 class SceneObject;
 
 // The hopping character on its root object. It hops on the grid, one row forward or back along
@@ -37,6 +38,9 @@ public:
     bool onLog = false;
     bool blockByAirWall = false;  // touching a river's side wall: the log ride pauses
     float logSpeed = 0.0f;        // the ridden log's velocity along world z
+    std::shared_ptr<AudioClip> moveAudio1;  // the skin's hop sound, from its model
+    std::shared_ptr<AudioClip> normalChargeJumpAudio;
+    std::shared_ptr<AudioClip> superChargeJumpAudio;
     std::shared_ptr<SceneObject> normalChargeEffectTemplate;
     std::shared_ptr<SceneObject> superChargeEffectTemplate;
     std::shared_ptr<SceneObject> waterDrownEffectTemplate;

@@ -10,6 +10,7 @@
 
 namespace grue {
 
+class AudioClip;
 struct TerrainPattern;
 
 // The component on every skin's model: what the skin is called, which kind it is and where it
@@ -22,6 +23,7 @@ public:
     std::string name;          // localization key of the display name
     std::string message;       // localization key of the home-screen message
     std::string deathMessage;  // message code of the skin's own death message
+    std::shared_ptr<AudioClip> moveAudio1;  // the skin's hop sound
     GrueType grueType = GrueType::Normal;
     int gachaMonth = 0;
     int unlockGrueCoins = 0;

@@ -2,7 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "world/Light.h"
+#include "platform/render/Light.h"
 
 namespace grue {
 

@@ -47,15 +47,17 @@ TEST(GameSounds, EverySoundIsItsOwnAndAudible) {
 }
 
 TEST(GameSounds, LoopsRepeatWithoutAClick) {
-    // Across the seam the wave may jump no more than it does between neighbours inside the clip,
-    // bar the sharpest one percent (drum hits, consonant attacks).
+    // Across the seam the wave may jump no more than it does between neighbours near it.
+    constexpr std::size_t kNear = 200;
     for (const Clip& clip : Loops()) {
         SCOPED_TRACE(clip->name());
         const auto& pcm = clip->pcm();
-        std::vector<int> steps;
-        for (std::size_t i = 1; i < pcm.size(); ++i) steps.push_back(std::abs(pcm[i] - pcm[i - 1]));
-        std::nth_element(steps.begin(), steps.begin() + steps.size() * 99 / 100, steps.end());
-        EXPECT_LE(std::abs(pcm.back() - pcm.front()), steps[steps.size() * 99 / 100]);
+        const std::size_t n = pcm.size();
+        int nearStep = 0;
+        for (std::size_t i = 1; i < kNear; ++i) {
+            nearStep = std::max({nearStep, std::abs(pcm[i] - pcm[i - 1]), std::abs(pcm[n - i] - pcm[n - i - 1])});
+        }
+        EXPECT_LE(std::abs(pcm[n - 1] - pcm[0]), nearStep);
     }
 }
 

@@ -74,5 +74,12 @@ TEST_F(DiskMix, ClipsAreMixedAtTheListenersVolume) {
     EXPECT_EQ(MixedPeak(0.0f), 0) << "a zero master volume silences the mix";
 }
 
+TEST(SoundCard, ADriverThatCannotOpenGivesWayToTheDummyOne) {
+    ScopedEnv driver{"SDL_AUDIODRIVER", "no-such-driver"};
+    auto device = AudioDevice::Open();
+    EXPECT_EQ(device->driver(), "dummy");
+    EXPECT_FALSE(device->silent());
+}
+
 }  // namespace
 }  // namespace grue

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/input/Input.h"
 #include "player/Animator.h"
 #include "player/ChargeManager.h"
@@ -24,7 +28,12 @@ protected:
         player->animator = playerObject->GetComponent<Animator>();
         player->onGroud = true;
 
-        charge = t->CreateObject("ChargeManager")->AddComponent<ChargeManager>();
+        SceneObject* managerObject = t->CreateObject("ChargeManager");
+        charge = managerObject->AddComponent<ChargeManager>();
+        hum = managerObject->AddComponent<SoundSource>();
+        hum->SetLoop(true);
+        charge->audioSource = hum;
+        charge->chargeAudio = AudioClip::FromSamples("hum", std::vector<float>(AudioClip::kFrequency / 4, 0.1f));
         charge->touchMoveDisDominator = 20;
         charge->chargePrepareTime = 0.1f;
         charge->normalChargeRequiredTime = 0.3f;
@@ -60,6 +69,7 @@ protected:
     std::shared_ptr<SceneObject> playerObject = SceneObject::Create("Player");
     Player* player = nullptr;
     ChargeManager* charge = nullptr;
+    SoundSource* hum = nullptr;
     ParticleSystem* normal = nullptr;
     ParticleSystem* superRoot = nullptr;
     ParticleSystem* superSpark = nullptr;
@@ -114,12 +124,13 @@ TEST_F(ChargeInput, HoldingLongerReachesHigherChargeLevels) {
         bool crouchedWhileHeld;
         bool normalPlays;
         bool superPlays;
+        bool humming;
     };
     const Case cases[] = {
-        {0.05, 0, false, false, false},
-        {0.2, 0, true, false, false},
-        {0.45, 1, true, true, false},
-        {0.8, 2, true, false, true},
+        {0.05, 0, false, false, false, false},
+        {0.2, 0, true, false, false, false},
+        {0.45, 1, true, true, false, true},
+        {0.8, 2, true, false, true, true},  // the hum of level 1 goes on
     };
     for (const Case& c : cases) {
         charge->chargeLevel = 0;
@@ -128,11 +139,12 @@ TEST_F(ChargeInput, HoldingLongerReachesHigherChargeLevels) {
         EXPECT_EQ(Crouching(), c.crouchedWhileHeld) << c.held;
         EXPECT_EQ(normal->isPlaying(), c.normalPlays) << c.held;
         EXPECT_EQ(superRoot->isPlaying(), c.superPlays) << c.held;
+        EXPECT_EQ(hum->isPlaying(), c.humming) << c.held;
         Release(kCentre);
         // The level waits for the hop; the crouch and the glow end with the touch.
         EXPECT_EQ(charge->chargeLevel, c.level) << c.held;
         EXPECT_FALSE(Crouching());
-        EXPECT_FALSE(normal->isPlaying() || superRoot->isPlaying());
+        EXPECT_FALSE(normal->isPlaying() || superRoot->isPlaying() || hum->isPlaying());
         EXPECT_FALSE(charge->charging);
     }
 }

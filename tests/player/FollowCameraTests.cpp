@@ -4,7 +4,7 @@
 #include "state/PlayerStatus.h"
 #include "support/TestEngine.h"
 #include "world/FollowPlayer.h"
-#include "world/Light.h"
+#include "platform/render/Light.h"
 #include "world/PerlinNoiseLight.h"
 
 namespace grue {

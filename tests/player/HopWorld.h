@@ -27,7 +27,8 @@
 
 namespace grue::testing {
 
-// A log lying on a river row: centre z, length along z, speed along its facing.
+// A log on a river row or a car on a dangerous floor: centre z, length along z, speed along its
+// facing.
 struct LogSpec {
     float z = 0.0f;
     float length = 3.0f;
@@ -38,8 +39,9 @@ struct LogSpec {
 struct RowSpec {
     RoadModel::RoadType type = RoadModel::RoadType::SafeFloor;
     std::vector<int> obstacles;
-    bool spawnFromRight = true;  // rivers: logs travel toward +z
-    std::vector<LogSpec> logs;
+    bool spawnFromRight = true;  // logs and cars travel toward +z
+    std::vector<LogSpec> logs;   // on the row from the start
+    float spawnGap = 0.0f;       // when set, the row keeps sending copies of the first one
 };
 
 inline RowSpec Road(std::vector<int> obstacles = {}) {
@@ -47,14 +49,18 @@ inline RowSpec Road(std::vector<int> obstacles = {}) {
     row.obstacles = std::move(obstacles);
     return row;
 }
-inline RowSpec River(bool fromRight, std::vector<LogSpec> logs) {
-    return {RoadModel::RoadType::River, {}, fromRight, std::move(logs)};
+inline RowSpec River(bool fromRight, std::vector<LogSpec> logs, float spawnGap = 0.0f) {
+    return {RoadModel::RoadType::River, {}, fromRight, std::move(logs), spawnGap};
+}
+inline RowSpec Traffic(bool fromRight, std::vector<LogSpec> cars, float spawnGap = 0.0f) {
+    return {RoadModel::RoadType::DangerFloor, {}, fromRight, std::move(cars), spawnGap};
 }
 
 struct HopWorldOptions {
     // Without a body nothing lifts or drops the character: tests set its ground flag.
     bool withBody = true;
     float startX = 0.0f;  // the character's row
+    std::uint64_t seed = 1;
 };
 
 // The play scene in miniature: a strip of rows at x = 0, 1, 2, ... built by hand, the touch
@@ -62,7 +68,8 @@ struct HopWorldOptions {
 // water surfaces lower.
 class HopWorld {
 public:
-    explicit HopWorld(std::vector<RowSpec> rows, HopWorldOptions options = {}) : rows_(std::move(rows)), options_(options) {
+    explicit HopWorld(std::vector<RowSpec> rows, HopWorldOptions options = {})
+        : t(options.seed), rows_(std::move(rows)), options_(options) {
         physics_ = PhysicsWorld::Attach(t.engine());
         // A catalogue of one skin, kept outside the scene like the shipped one.
         skins_ = catalogueObject_->AddComponent<PlayerSkinTemplates>();
@@ -160,53 +167,72 @@ private:
         auto* road = row->AddComponent<RoadModel>();
         road->roadType = spec.type;
         road->obstacleIndex = spec.obstacles;
-        if (spec.type != RoadModel::RoadType::River) {
+        bool river = spec.type == RoadModel::RoadType::River;
+        if (river) {
+            AddWater(*row);
+        } else {
             row->tag = "Road";
             auto* ground = row->AddComponent<BoxCollider>();
             ground->size = glm::vec3(1.0f, 1.0f, 21.0f);
             ground->center = glm::vec3(0.0f, -0.5f, 0.0f);
-            return row;
-        }
-        auto water = SceneObject::Create("Water");
-        water->tag = "Water";
-        auto* surface = water->AddComponent<BoxCollider>();
-        surface->size = glm::vec3(1.0f, 1.0f, 21.0f);
-        surface->center = glm::vec3(0.0f, -1.3f, 0.0f);
-        water->AddComponent<KillPlayerOnTouch>()->causeOfDeath = CauseOfDeath::Drowned;
-        water->SetParent(row.get(), false);
-        for (float side : {-1.0f, 1.0f}) {
-            auto wall = SceneObject::Create("Wall");
-            wall->tag = "Obstacle";
-            wall->layer = LayerMask::NameToLayer("Water");
-            wall->localPosition = glm::vec3(0.0f, 0.5f, side * 11.0f);
-            wall->AddComponent<BoxCollider>()->size = glm::vec3(1.0f, 3.0f, 1.0f);
-            wall->SetParent(row.get(), false);
         }
         auto holder = SceneObject::Create("ObjectHolder");
         holder->SetParent(row.get(), false);
         auto spawnPoint = SceneObject::Create("SpawnPos");
-        spawnPoint->localPosition = glm::vec3(0.0f, 0.0f, -14.0f);
+        spawnPoint->localPosition = glm::vec3(0.0f, river ? -0.1f : 0.4f, -14.0f);
         spawnPoint->SetParent(row.get(), false);
         auto* spawner = row->AddComponent<MovingObjectSpawner>();
         spawner->spawnFromRight = spec.spawnFromRight;
         spawner->spawnPos = spawnPoint.get();
         spawner->objectHolder = holder.get();
         for (const LogSpec& l : spec.logs) {
-            auto log = SceneObject::Create("Log");
-            log->localPosition = glm::vec3(0.0f, 0.0f, l.z);
-            if (!spec.spawnFromRight) log->localRotation = QuaternionFromEuler({0.0f, 180.0f, 0.0f});
-            auto* mover = log->AddComponent<MovingObject>();
-            mover->speed = l.speed;
-            mover->isLog = true;
-            auto* box = log->AddComponent<BoxCollider>();
-            box->size = glm::vec3(0.9f, 0.4f, l.length);
-            box->center = glm::vec3(0.0f, -0.2f, 0.0f);
-            auto* body = log->AddComponent<Rigidbody>();
-            body->isKinematic = true;
-            body->useGravity = false;
-            log->SetParent(holder.get(), false);
+            auto crosser = MakeCrosser(l, river);
+            crosser->localPosition = glm::vec3(0.0f, river ? 0.0f : 0.5f, l.z);
+            if (!spec.spawnFromRight) crosser->localRotation = QuaternionFromEuler({0.0f, 180.0f, 0.0f});
+            crosser->SetParent(holder.get(), false);
+        }
+        if (spec.spawnGap > 0.0f) {
+            spawner->movingObject = MakeCrosser(spec.logs.at(0), river);
+            spawner->minSeparationTime = spawner->maxSeparationTime = spec.spawnGap;
         }
         return row;
+    }
+
+    static void AddWater(SceneObject& row) {
+        auto water = SceneObject::Create("Water");
+        water->tag = "Water";
+        auto* surface = water->AddComponent<BoxCollider>();
+        surface->size = glm::vec3(1.0f, 1.0f, 21.0f);
+        surface->center = glm::vec3(0.0f, -1.3f, 0.0f);
+        water->AddComponent<KillPlayerOnTouch>()->causeOfDeath = CauseOfDeath::Drowned;
+        water->SetParent(&row, false);
+        for (float side : {-1.0f, 1.0f}) {
+            auto wall = SceneObject::Create("Wall");
+            wall->tag = "Obstacle";
+            wall->layer = LayerMask::NameToLayer("Water");
+            wall->localPosition = glm::vec3(0.0f, 0.5f, side * 11.0f);
+            wall->AddComponent<BoxCollider>()->size = glm::vec3(1.0f, 3.0f, 1.0f);
+            wall->SetParent(&row, false);
+        }
+    }
+
+    // A log floats with its top level with the ground; a car kills what it runs into.
+    static std::shared_ptr<SceneObject> MakeCrosser(const LogSpec& spec, bool log) {
+        auto crosser = SceneObject::Create(log ? "Log" : "Car");
+        auto* mover = crosser->AddComponent<MovingObject>();
+        mover->speed = spec.speed;
+        mover->isLog = log;
+        auto* box = crosser->AddComponent<BoxCollider>();
+        box->size = glm::vec3(0.9f, log ? 0.4f : 1.0f, spec.length);
+        box->center = glm::vec3(0.0f, log ? -0.2f : 0.0f, 0.0f);
+        auto* body = crosser->AddComponent<Rigidbody>();
+        body->isKinematic = true;
+        body->useGravity = false;
+        if (!log) {
+            crosser->tag = "Enemy";
+            crosser->AddComponent<KillPlayerOnTouch>()->causeOfDeath = CauseOfDeath::Flattened;
+        }
+        return crosser;
     }
 
     std::vector<RowSpec> rows_;

@@ -49,7 +49,7 @@ TEST(KillPlayerOnTouch, EnemiesAndWaterKillOnContactWhilePlaying) {
         killer->OnCollisionEnter(touch);
         EXPECT_EQ(PlayerStatus::playStatus, c.dies ? PlayStatus::Dead : c.status) << c.tag;
         EXPECT_EQ(DeathLines(capture), c.dies ? 1 : 0) << c.tag;
-        if (c.dies) EXPECT_TRUE(capture.Contains("Die for " + std::string(ToString(c.cause))));
+        EXPECT_EQ(capture.Contains("Die for " + std::string(ToString(c.cause))), c.dies) << c.tag;
     }
 }
 

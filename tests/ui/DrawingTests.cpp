@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-
 #include <imgui.h>
 
+#include "UITestScene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TransparencyGroup.h"
-#include "UITestScene.h"
 
 namespace grue {
 namespace {
@@ -40,6 +39,10 @@ TEST_F(UIDrawing, TheAtlasHoldsTheTablesCharactersInEachLanguagesFace) {
     EXPECT_EQ(ui_.fonts().FontFor("ENG"), japanese);
     EXPECT_NE(ui_.fonts().FontFor("CHS"), japanese);
     EXPECT_NE(ui_.fonts().FontFor("CHT"), ui_.fonts().FontFor("CHS"));
+
+    // Texts follow the selected locale's face.
+    Localization::SelectLocale("CHT");
+    EXPECT_EQ(ui_.languageFont(), "CHT");
 }
 
 TEST_F(UIDrawing, PicturesLandAtTheirScreenPlaceWithTheirGroupsAlpha) {

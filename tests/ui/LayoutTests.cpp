@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "UITestScene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UITree.h"
-#include "UITestScene.h"
 
 namespace grue {
 namespace {
@@ -41,15 +41,30 @@ void ExpectNear(const Rect& actual, const Rect& expected, const char* name) {
 TEST_F(UILayout, AnchorsPivotAndSizeGiveTheScreenRectangle) {
     // The canvas is authored for 1080 × 2340; a smaller screen scales everything by its width.
     const LayoutCase cases[] = {
-        {"centred", {1080, 2340}, kFullStretch, {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 100}},
+        {"centred",
+         {1080, 2340},
+         kFullStretch,
+         {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 100}},
          {440, 1120, 200, 100}},
-        {"stretched with margins", {1080, 2340}, kFullStretch, {{0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-100, -100}},
+        {"stretched with margins",
+         {1080, 2340},
+         kFullStretch,
+         {{0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-100, -100}},
          {50, 50, 980, 2240}},
-        {"pinned to the upper-right corner", {1080, 2340}, kFullStretch,
-         {{1, 1}, {1, 1}, {1, 1}, {-20, -30}, {100, 50}}, {960, 2260, 100, 50}},
-        {"left half of a centred panel", {1080, 2340}, {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {400, 400}},
-         {{0, 0}, {.5f, 1}, {0, 0}, {0, 0}, {0, 0}}, {340, 970, 200, 400}},
-        {"half-resolution screen", {540, 1170}, kFullStretch, {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 100}},
+        {"pinned to the upper-right corner",
+         {1080, 2340},
+         kFullStretch,
+         {{1, 1}, {1, 1}, {1, 1}, {-20, -30}, {100, 50}},
+         {960, 2260, 100, 50}},
+        {"left half of a centred panel",
+         {1080, 2340},
+         {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {400, 400}},
+         {{0, 0}, {.5f, 1}, {0, 0}, {0, 0}, {0, 0}},
+         {340, 970, 200, 400}},
+        {"half-resolution screen",
+         {540, 1170},
+         kFullStretch,
+         {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 100}},
          {220, 560, 100, 50}},
     };
     for (const auto& c : cases) {
@@ -95,7 +110,8 @@ TEST_F(UILayout, MovingTheObjectMovesTheWidgetAndAnchorsSurviveAScreenChange) {
 TEST_F(UILayout, ACopyPlacedAtAScreenPointAppearsThere) {
     SceneObject* icon = Widget("Icon", 10, 10, 40, 40);
     icon->SetActive(false);
-    SceneObject* copy = engine_->Instantiate(*icon, glm::vec3(300, 700, 0), glm::quat(1, 0, 0, 0), canvasObject_);
+    SceneObject* copy =
+        engine_->Instantiate(*icon, glm::vec3(300, 700, 0), glm::quat(1, 0, 0, 0), canvasObject_);
     copy->SetActive(true);
     UITree::Layout();
     EXPECT_EQ(copy->position(), glm::vec3(300, 700, 0));

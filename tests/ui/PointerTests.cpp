@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "UITestScene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/TransparencyGroup.h"
 #include "platform/ui/UITree.h"
-#include "UITestScene.h"
 
 namespace grue {
 namespace {
@@ -41,8 +41,8 @@ TEST_F(UIPointer, TouchesOverDecorationsReachTheGame) {
     Widget("Panel", 500, 900, 200, 200)->AddComponent<Picture>()->raycastTarget = true;
 
     EXPECT_TRUE(ui_.IsPointerOverInteractable({150, 150}));
-    EXPECT_FALSE(ui_.IsPointerOverInteractable({600, 600}));  // a decoration
-    EXPECT_TRUE(ui_.IsPointerOverInteractable({600, 1000}));  // a picture that catches touches
+    EXPECT_FALSE(ui_.IsPointerOverInteractable({600, 600}));   // a decoration
+    EXPECT_TRUE(ui_.IsPointerOverInteractable({600, 1000}));   // a picture that catches touches
     EXPECT_FALSE(ui_.IsPointerOverInteractable({900, 2000}));  // bare game
 
     canvas_->pointerInputEnabled = false;  // the game is not playable

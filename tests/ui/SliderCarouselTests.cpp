@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "UITestScene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Carousel.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UITree.h"
-#include "UITestScene.h"
 
 namespace grue {
 namespace {
@@ -80,8 +80,8 @@ TEST_F(UICarouselScene, TapsAndSelectCellSelectOnlyNewCells) {
     engine_.StepSeconds(Carousel::kSnapSeconds + 0.05);
     Tap({CellCentreX(3), 1000});
     EXPECT_EQ(taps_, std::vector<int>{3});
-    carousel_->SelectCell(3);   // already selected
-    carousel_->SelectCell(5);   // no such cell
+    carousel_->SelectCell(3);  // already selected
+    carousel_->SelectCell(5);  // no such cell
     carousel_->SelectCell(-1);
     Tap({CellCentreX(3), 1000});  // a tap on the selected cell is only a tap
     EXPECT_EQ(selections_, (std::vector<int>{2, 3}));

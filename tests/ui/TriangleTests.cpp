@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "UITestScene.h"
 #include "options/Triangle.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Color32.h"
 #include "platform/ui/UITree.h"
-#include "UITestScene.h"
 
 namespace grue {
 namespace {
@@ -27,8 +27,7 @@ TEST(ColorBytes, ChannelsAreClampedScaledAndRoundedHalfToEven) {
     ASSERT_EQ(lands2_5 * 255.0f, 2.5f);
     ASSERT_EQ(lands3_5 * 255.0f, 3.5f);
     const Case cases[] = {
-        {0.0f, 0}, {1.0f, 255}, {-0.2f, 0}, {1.7f, 255},
-        {0.5f, 128},  // 127.5 → 128
+        {0.0f, 0},     {1.0f, 255},   {-0.2f, 0},  {1.7f, 255}, {0.5f, 128},  // 127.5 → 128
         {lands2_5, 2}, {lands3_5, 4}, {0.25f, 64},
     };
     for (const auto& c : cases) EXPECT_EQ(ToColorByte(c.channel), c.expected) << c.channel;

@@ -24,7 +24,8 @@ protected:
     }
 
     // A widget whose lower-left corner is at (x, y) in its parent, of size w × h.
-    SceneObject* Widget(const std::string& name, float x, float y, float w, float h, SceneObject* parent = nullptr) {
+    SceneObject* Widget(const std::string& name, float x, float y, float w, float h,
+                        SceneObject* parent = nullptr) {
         SceneObject* object = engine_->CreateObject(name, parent ? parent : canvasObject_);
         auto* rect = object->AddComponent<UIRect>();
         rect->anchorMin = rect->anchorMax = rect->pivot = glm::vec2(0.0f);

@@ -87,7 +87,7 @@ Samples Seamless(Samples rendered, float loopSeconds) {
         float x = (static_cast<float>(i) + 0.5f) / static_cast<float>(fade);
         float in = std::sin(0.5f * std::numbers::pi_v<float> * x);
         float outGain = std::cos(0.5f * std::numbers::pi_v<float> * x);
-        (void)in; (void)outGain;
+        rendered[i] = rendered[i] * in + rendered[loop + i] * outGain;
     }
     rendered.resize(loop);
     return rendered;

@@ -1,7 +1,9 @@
 #include "content/player/PlayerTuning.h"
 
+#include "content/audio/GameSounds.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/SceneObject.h"
-#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/Animator.h"
 #include "player/ChargeManager.h"
@@ -29,9 +31,11 @@ void AddHopBody(SceneObject& model) {
     // would put it off its cell), and the hop logic owns the facing.
     body->constraints = RigidbodyConstraints::FreezeRotation | RigidbodyConstraints::FreezePositionX |
                         RigidbodyConstraints::FreezePositionZ;
-    auto* box = model.AddComponent<BoxCollider>();
-    // A little narrower than a cell, so standing beside an obstacle or a log's end isn't touching it.
-    box->size = glm::vec3(0.8f, 1.0f, 0.8f);
+    auto* shape = model.AddComponent<CapsuleCollider>();
+    // Upright and round, so turning mid-hop swings no corner into the next row; a little narrower
+    // than a cell, so standing beside an obstacle or a car's lane isn't touching it.
+    shape->radius = 0.4f;
+    shape->height = 1.0f;
     model.AddComponent<Animator>();
 }
 
@@ -48,6 +52,8 @@ void ConfigurePlayer(Player& player) {
     player.superChargeEffectTemplate = MakeEffect("SuperChargeEffect");
     player.waterDrownEffectTemplate = MakeEffect("WaterDrownEffect");
     player.magmaDrownEffectTemplate = MakeEffect("MagmaDrownEffect");
+    player.normalChargeJumpAudio = GameSounds().chargedHop;
+    player.superChargeJumpAudio = GameSounds().chargedHop;
 }
 
 void ConfigureChargeManager(ChargeManager& manager) {
@@ -59,6 +65,11 @@ void ConfigureChargeManager(ChargeManager& manager) {
     manager.normalChargeRequiredTime = 0.45f;
     // Held this long, the hop covers four cells.
     manager.superChargeRequiredTime = 0.9f;
+    // The hum while charging loops until the release.
+    manager.chargeAudio = GameSounds().chargeLoop;
+    auto* source = manager.gameObject()->AddComponent<SoundSource>();
+    source->SetLoop(true);
+    manager.audioSource = source;
 }
 
 void ConfigureFollowPlayer(FollowPlayer& follow) {

@@ -10,6 +10,7 @@ class SceneObject;
 
 // The authored values of the character, its touch input and the view that follows it.
 void ConfigurePlayer(Player& player);
+// The manager must be on its object already: its charging hum gets a sound source there.
 void ConfigureChargeManager(ChargeManager& manager);
 void ConfigureFollowPlayer(FollowPlayer& follow);
 void ConfigurePerlinNoiseLight(PerlinNoiseLight& light);

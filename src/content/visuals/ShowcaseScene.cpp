@@ -179,7 +179,8 @@ void AddProps(Scene& scene) {
 
 void AddGrue(Scene& scene) {
     auto grue = MakeGrueModel();
-    grue->SetLocalEulerAngles({0, 90, 0});  // the model faces +z; the strip runs along +x
+    // Turned to the camera for the picture; in play the model faces +z along its hops.
+    grue->SetLocalEulerAngles({0, -125, 0});
     grue->AddComponent<Breathe>();
     auto& look = grue->GetComponent<MeshRenderer>()->material();
     look.SetFloat(Material::kSmoothness, 0.55f);
@@ -190,24 +191,24 @@ void AddCameraAndLights(Scene& scene) {
     auto camera = SceneObject::Create("Main Camera");
     camera->tag = Camera::kMainCameraTag;
     auto* view = camera->AddComponent<Camera>();
-    view->fieldOfView = 38.0f;
+    view->fieldOfView = 42.0f;
     view->backgroundColor = Palette::kSky;
-    camera->localPosition = {-6.0f, 9.0f, -2.2f};
-    camera->SetRotation(LookRotation(glm::vec3(4.0f, 0.0f, 0.3f) - camera->localPosition));
+    camera->localPosition = {-6.0f, 12.0f, -2.5f};
+    camera->SetRotation(LookRotation(glm::vec3(3.5f, 0.0f, 0.0f) - camera->localPosition));
     scene.AddRoot(camera);
 
     auto sun = SceneObject::Create("Sun");
     auto* light = sun->AddComponent<Light>();
     light->color = {1.0f, 0.95f, 0.86f};
-    light->intensity = 0.85f;
+    light->intensity = 0.95f;
     light->shadows = true;
     sun->SetRotation(LookRotation(glm::vec3(0.45f, -1.0f, -0.55f)));
     scene.AddRoot(sun);
 
     auto sky = SceneObject::Create("Ambient");
     auto* ambient = sky->AddComponent<AmbientLight>();
-    ambient->skyColor = {0.62f, 0.68f, 0.8f};
-    ambient->groundColor = {0.36f, 0.33f, 0.3f};
+    ambient->skyColor = {0.52f, 0.57f, 0.7f};
+    ambient->groundColor = {0.32f, 0.3f, 0.28f};
     scene.AddRoot(sky);
 }
 

@@ -12,8 +12,16 @@ namespace {
 
 constexpr int kChunkSize = 1024;  // samples per mix: about 23 ms of latency
 
-bool OpenMixer() {
-    return Mix_OpenAudioDevice(AudioClip::kFrequency, AUDIO_S16SYS, 1, kChunkSize, nullptr, 0) == 0;
+// Starts SDL's audio and opens the mixer on it; a failure leaves SDL's audio as it was.
+bool OpenMixer(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    if (Mix_OpenAudioDevice(AudioClip::kFrequency, AUDIO_S16SYS, 1, kChunkSize, nullptr, 0) == 0) return true;
+    error = Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
 }
 
 int MixerVolume(float volume) {
@@ -23,17 +31,16 @@ int MixerVolume(float volume) {
 }  // namespace
 
 std::unique_ptr<MixerOutput> MixerOutput::Open(std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = SDL_GetError();
-        return nullptr;
-    }
-    if (!OpenMixer()) {
-        // A machine without a sound card: SDL does not fall back by itself, so restart its audio
-        // on the dummy driver, which consumes the mix in real time and plays it nowhere.
-        error = Mix_GetError();
-        if (SDL_AudioInit("dummy") != 0 || !OpenMixer()) {
-            error += std::string("; ") + SDL_GetError();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!OpenMixer(error)) {
+        // A machine without a sound card: SDL does not fall back by itself, so start its audio
+        // again on the dummy driver, which consumes the mix in real time and plays it nowhere.
+        // The hint is for this attempt only; a later open tries the system's driver again.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        std::string dummyError;
+        bool opened = OpenMixer(dummyError);
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        if (!opened) {
+            error += "; dummy driver: " + dummyError;
             return nullptr;
         }
     }

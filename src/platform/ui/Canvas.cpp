@@ -43,10 +43,16 @@ void Canvas::ApplyTransform() {
     object->localScale = glm::vec3(scale) / parentScale;
 }
 
-void Canvas::OnEnable() { Registry().push_back(this); }
+void Canvas::OnEnable() {
+    Registry().push_back(this);
+}
 
-void Canvas::OnDisable() { std::erase(Registry(), this); }
+void Canvas::OnDisable() {
+    std::erase(Registry(), this);
+}
 
-const std::vector<Canvas*>& Canvas::Enabled() { return Registry(); }
+const std::vector<Canvas*>& Canvas::Enabled() {
+    return Registry();
+}
 
 }  // namespace grue

@@ -49,7 +49,9 @@ void Carousel::Update() {
     if (t >= 1.0f) snapping_ = false;
 }
 
-void Carousel::OnBeginDrag(const PointerEvent&) { snapping_ = false; }
+void Carousel::OnBeginDrag(const PointerEvent&) {
+    snapping_ = false;
+}
 
 void Carousel::OnDrag(const PointerEvent& e) {
     float pixelsPerUnit = gameObject()->lossyScale().x;

@@ -21,9 +21,13 @@ float Slider::normalizedValue() const {
     return maxValue == minValue ? 0.0f : std::clamp((value_ - minValue) / (maxValue - minValue), 0.0f, 1.0f);
 }
 
-void Slider::OnPointerDown(const PointerEvent& e) { SetFromScreenPoint(e.position); }
+void Slider::OnPointerDown(const PointerEvent& e) {
+    SetFromScreenPoint(e.position);
+}
 
-void Slider::OnDrag(const PointerEvent& e) { SetFromScreenPoint(e.position); }
+void Slider::OnDrag(const PointerEvent& e) {
+    SetFromScreenPoint(e.position);
+}
 
 void Slider::SetFromScreenPoint(glm::vec2 screenPoint) {
     auto* rect = GetComponent<UIRect>();

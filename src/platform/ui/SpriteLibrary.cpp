@@ -26,6 +26,8 @@ Sprite SpriteLibrary::Find(std::string_view name) {
     return it == Sprites().end() ? Sprite{} : it->second;
 }
 
-void SpriteLibrary::Clear() { Sprites().clear(); }
+void SpriteLibrary::Clear() {
+    Sprites().clear();
+}
 
 }  // namespace grue

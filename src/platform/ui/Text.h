@@ -6,11 +6,13 @@
 
 namespace grue {
 
+// clang-format off
 enum class TextAnchor {
     UpperLeft, UpperCenter, UpperRight,
     MiddleLeft, MiddleCenter, MiddleRight,
     LowerLeft, LowerCenter, LowerRight,
 };
+// clang-format on
 
 // A text in the widget's rectangle, in the font of the selected language.
 class Text : public Cloneable<Text, Graphic> {

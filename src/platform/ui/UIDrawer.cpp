@@ -29,10 +29,11 @@ std::vector<std::string_view> BreakLines(ImFont& font, float size, std::string_v
     std::size_t start = 0;
     while (true) {
         std::size_t newline = text.find('\n', start);
-        std::string_view line = text.substr(start, newline == std::string_view::npos ? newline : newline - start);
+        std::string_view line =
+            text.substr(start, newline == std::string_view::npos ? newline : newline - start);
         while (wrapWidth > 0.0f && !line.empty()) {
-            const char* cut =
-                font.CalcWordWrapPositionA(size / font.FontSize, line.data(), line.data() + line.size(), wrapWidth);
+            const char* cut = font.CalcWordWrapPositionA(size / font.FontSize, line.data(),
+                                                         line.data() + line.size(), wrapWidth);
             // A box narrower than one glyph still shows a character per line.
             std::size_t taken = cut > line.data() ? cut - line.data() : FirstCharacterBytes(line);
             if (taken >= line.size()) break;
@@ -112,7 +113,9 @@ void UIDrawer::DrawText(const Text& text, const UINode& node) {
         const char* begin = line.data();
         const char* end = line.data() + line.size();
         float width = font->CalcTextSizeA(size, FLT_MAX, 0.0f, begin, end).x;
-        float left = column == 0 ? box.x : column == 1 ? box.center().x - width * 0.5f : box.x + box.width - width;
+        float left = column == 0   ? box.x
+                     : column == 1 ? box.center().x - width * 0.5f
+                                   : box.x + box.width - width;
         list_.AddText(font, size, ToImGui({left, top}), color, begin, end);
         top -= size;
     }

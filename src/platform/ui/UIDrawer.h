@@ -1,9 +1,9 @@
 #pragma once
 
+#include <imgui.h>
+
 #include <functional>
 #include <memory>
-
-#include <imgui.h>
 
 #include "platform/render/Texture.h"
 #include "platform/ui/UITree.h"

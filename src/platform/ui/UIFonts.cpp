@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <iterator>
 
 #include "platform/core/Log.h"
 
@@ -15,9 +14,13 @@ constexpr int kSimplifiedFace = 2;
 constexpr int kTraditionalFace = 3;
 
 std::vector<char> ReadFile(const std::filesystem::path& file) {
+    std::error_code error;
+    auto size = std::filesystem::file_size(file, error);
     std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (error || !in) return {};
+    std::vector<char> bytes(size);
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return {};
+    return bytes;
 }
 
 int CountGlyphs(const ImVector<ImWchar>& ranges) {
@@ -58,8 +61,8 @@ FontAtlasStats UIFonts::Build(const std::vector<std::string>& texts, const std::
             // would triple the atlas.
             config.OversampleH = 1;
             config.OversampleV = 1;
-            return atlas_.AddFontFromMemoryTTF(fontData_.data(), static_cast<int>(fontData_.size()), kPixelSize,
-                                               &config, ranges_.Data);
+            return atlas_.AddFontFromMemoryTTF(fontData_.data(), static_cast<int>(fontData_.size()),
+                                               kPixelSize, &config, ranges_.Data);
         };
         japanese_ = addFace(kJapaneseFace);
         simplified_ = addFace(kSimplifiedFace);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <imgui.h>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <imgui.h>
 
 namespace grue {
 
@@ -33,7 +33,8 @@ public:
 
     // Rebuilds the atlas. Without the font file the atlas holds the built-in Latin font alone
     // (a warning is logged).
-    FontAtlasStats Build(const std::vector<std::string>& texts, const std::filesystem::path& fontFile = kFontFile);
+    FontAtlasStats Build(const std::vector<std::string>& texts,
+                         const std::filesystem::path& fontFile = kFontFile);
     bool built() const { return built_; }
 
     // The face for a language code ("JPN", "ENG", "CHS", "CHT"); the Japanese face for any other.
@@ -45,7 +46,7 @@ private:
     ImFontAtlas atlas_;
     std::filesystem::path fontPath_;
     std::vector<char> fontData_;  // the atlas reads the faces from here
-    ImVector<ImWchar> ranges_;  // must outlive the atlas's faces
+    ImVector<ImWchar> ranges_;    // must outlive the atlas's faces
     ImFont* japanese_ = nullptr;
     ImFont* simplified_ = nullptr;
     ImFont* traditional_ = nullptr;

@@ -1,7 +1,5 @@
 #include "platform/ui/UIRect.h"
 
-#include <algorithm>
-
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Canvas.h"
 
@@ -25,7 +23,9 @@ void UIRect::Layout(const Rect& parentRect) {
     rect_ = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-Rect UIRect::screenRect() const { return ScreenBounds(gameObject()->localToWorldMatrix(), rect_); }
+Rect UIRect::screenRect() const {
+    return ScreenBounds(gameObject()->localToWorldMatrix(), rect_);
+}
 
 Rect ChildAreaOf(const SceneObject& object) {
     if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->enabled()) return canvas->rect();

@@ -1,9 +1,9 @@
 #include "platform/ui/UISystem.h"
 
+#include <backends/imgui_impl_opengl3.h>
+
 #include <algorithm>
 #include <stdexcept>
-
-#include <backends/imgui_impl_opengl3.h>
 
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -41,19 +41,27 @@ UISystem& UISystem::Current() {
     return *current;
 }
 
-bool UISystem::HasCurrent() { return current != nullptr; }
+bool UISystem::HasCurrent() {
+    return current != nullptr;
+}
 
-void UISystem::Render() { dispatcher_.Dispatch(engine_.input().touches()); }
+void UISystem::Render() {
+    dispatcher_.Dispatch(engine_.input().touches());
+}
 
-bool UISystem::IsPointerOverInteractable(glm::vec2 screenPoint) { return UITree::Raycast(screenPoint) != nullptr; }
+bool UISystem::IsPointerOverInteractable(glm::vec2 screenPoint) {
+    return UITree::Raycast(screenPoint) != nullptr;
+}
 
 FontAtlasStats UISystem::BuildFontAtlas(const std::vector<std::string>& allTexts) {
     FontAtlasStats stats = fonts_.Build(allTexts);
-    fontTextureStale_ = glReady_;
+    fontTextureStale_ = glDrawn_;
     return stats;
 }
 
-void UISystem::SetLanguageFont(std::string_view languageCode) { languageFont_ = languageCode; }
+void UISystem::SetLanguageFont(std::string_view languageCode) {
+    languageFont_ = languageCode;
+}
 
 void UISystem::EnsureContext() {
     if (!fonts_.built()) BuildFontAtlas(AllLocalizedTexts());
@@ -93,7 +101,9 @@ void UISystem::DrawOverlay(glm::ivec2 screenSize) {
         ImGui_ImplOpenGL3_CreateFontsTexture();
         fontTextureStale_ = false;
     }
+    // The first call makes the backend's objects, the font texture among them.
     ImGui_ImplOpenGL3_NewFrame();
+    glDrawn_ = true;
     ImGui_ImplOpenGL3_RenderDrawData(BuildDrawData(screenSize));
 }
 
@@ -102,6 +112,7 @@ void UISystem::ShutdownRendering() {
     ImGui::SetCurrentContext(context_);
     ImGui_ImplOpenGL3_Shutdown();
     glReady_ = false;
+    glDrawn_ = false;
 }
 
 }  // namespace grue

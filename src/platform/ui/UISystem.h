@@ -1,10 +1,9 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/locale/Localization.h"
 #include "platform/render/RenderSystem.h"
@@ -12,12 +11,7 @@
 #include "platform/ui/UIDrawer.h"
 #include "platform/ui/UIFonts.h"
 
-struct ImGuiContext;
-struct ImDrawData;
-
 namespace grue {
-
-class SceneObject;
 
 // The interface: lays out the widgets of every canvas, hands the frame's touches to them and
 // draws them over the 3D picture. One runs at a time and registers itself with the engine.
@@ -70,7 +64,8 @@ private:
     Localization::LocaleNotice::Id localeSubscription_ = 0;
     TextureResolver textures_;
     ImGuiContext* context_ = nullptr;
-    bool glReady_ = false;
+    bool glReady_ = false;  // the GL backend is initialised
+    bool glDrawn_ = false;  // and has made its objects
     bool fontTextureStale_ = false;
 };
 

@@ -96,7 +96,8 @@ void UITree::Visit(const std::function<void(const UINode&)>& visit) {
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     Engine& engine = Engine::Current();
     UINode screen;
-    screen.clip = {0.0f, 0.0f, static_cast<float>(engine.screenWidth()), static_cast<float>(engine.screenHeight())};
+    screen.clip = {0.0f, 0.0f, static_cast<float>(engine.screenWidth()),
+                   static_cast<float>(engine.screenHeight())};
     for (Canvas* canvas : roots) Walk(*canvas->gameObject(), screen, visit);
 }
 
@@ -107,7 +108,8 @@ void UITree::Layout() {
 SceneObject* UITree::Raycast(glm::vec2 screenPoint) {
     SceneObject* top = nullptr;
     Visit([&](const UINode& node) {
-        if (node.catchesTouches && CatchesTouches(*node.object) && Contains(node, screenPoint)) top = node.object;
+        if (node.catchesTouches && CatchesTouches(*node.object) && Contains(node, screenPoint))
+            top = node.object;
     });
     return top;
 }

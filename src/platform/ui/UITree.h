@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-
 #include <glm/glm.hpp>
 
 #include "platform/ui/Rect.h"
@@ -14,11 +13,11 @@ class Selectable;
 // One object of a canvas as the interface sees it in this frame's layout.
 struct UINode {
     SceneObject* object = nullptr;
-    Rect rect;                    // its rectangle in its own space (canvas units)
-    glm::mat4 toScreen{1.0f};     // its own space to screen pixels
-    float alpha = 1.0f;           // product of the transparency groups on it and above
-    bool catchesTouches = true;   // its canvas takes touches and no hidden group blocks them
-    Rect clip;                    // screen pixels: only what lies inside is drawn and touched
+    Rect rect;                   // its rectangle in its own space (canvas units)
+    glm::mat4 toScreen{1.0f};    // its own space to screen pixels
+    float alpha = 1.0f;          // product of the transparency groups on it and above
+    bool catchesTouches = true;  // its canvas takes touches and no hidden group blocks them
+    Rect clip;                   // screen pixels: only what lies inside is drawn and touched
 };
 
 // The widgets of every enabled canvas, laid out and walked in drawing order: canvases by sort

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include "platform/app/Window.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/render/AmbientLight.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshShapes.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/ShaderSources.h"
+#include "support/TestEngine.h"
+
+namespace grue {
+namespace {
+
+// The renderer drawing into an offscreen GL context (SDL's offscreen driver on Mesa's software
+// renderer, no display needed). Skipped on machines without any GL.
+class GlRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        try {
+            window_ = std::make_unique<Window>("render test", glm::ivec2(96, 192));
+        } catch (const std::exception& e) {
+            GTEST_SKIP() << "no offscreen GL here: " << e.what();
+        }
+        renderer_ = std::make_unique<GlRenderer>(test_.engine(), window_->drawableSize());
+        SceneObject* camera = test_->CreateObject("Main Camera");
+        camera->tag = Camera::kMainCameraTag;
+        camera->SetRotation(LookRotation({1, 0, 0}));
+        camera->AddComponent<Camera>()->backgroundColor = {0, 0, 0, 1};
+        // Plain white light from everywhere: every surface shows its own colour.
+        auto* ambient = test_->CreateObject("Ambient")->AddComponent<AmbientLight>();
+        ambient->skyColor = ambient->groundColor = glm::vec3(1.0f);
+    }
+
+    MeshRenderer* Box(glm::vec3 position, glm::vec4 colour) {
+        SceneObject* box = test_->CreateObject("Box");
+        box->localPosition = position;
+        return box->AddComponent<MeshRenderer>(MeshShapes::Box(glm::vec3(1.0f)), Material(colour));
+    }
+
+    Image Draw() {
+        test_.Step();
+        return renderer_->CaptureScreen();
+    }
+
+    // Mean position of the pixels close to a colour, or (-1, -1) when there are none.
+    static glm::vec2 Centre(const Image& image, glm::u8vec4 colour) {
+        glm::vec2 sum(0.0f);
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                glm::ivec4 d = glm::abs(glm::ivec4(image.At(x, y)) - glm::ivec4(colour));
+                if (d.r + d.g + d.b > 30) continue;
+                sum += glm::vec2(x, y);
+                ++n;
+            }
+        return n ? sum / static_cast<float>(n) : glm::vec2(-1.0f);
+    }
+
+    testing::TestEngine test_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<GlRenderer> renderer_;
+};
+
+TEST_F(GlRendererTest, ThePictureIsTheRightWayRoundAndUp) {
+    Box({6, 0, -1.2f}, {1, 0, 0, 1});  // to the player's right (-z)
+    Box({6, 2.0f, 0}, {0, 0, 1, 1});   // above the line of sight
+    Image shot = Draw();
+    glm::vec2 red = Centre(shot, {255, 0, 0, 255});
+    glm::vec2 blue = Centre(shot, {0, 0, 255, 255});
+    ASSERT_GE(red.x, 0.0f);
+    ASSERT_GE(blue.x, 0.0f);
+    EXPECT_GT(red.x, shot.width() / 2.0f);
+    EXPECT_LT(blue.y, shot.height() / 2.0f);  // rows run top-down in the capture
+    EXPECT_EQ(shot.At(0, 0), glm::u8vec4(0, 0, 0, 255));
+}
+
+TEST_F(GlRendererTest, HiddenAndDissolvedModelsDrawNothing) {
+    MeshRenderer* waiting = Box({6, 0, 0}, {0, 1, 0, 1});
+    waiting->gameObject()->layer = LayerMask::NameToLayer("Hidden");
+    MeshRenderer* dissolved = Box({6, 0, 1.5f}, {1, 0, 0, 1});
+    dissolved->material().SetFloat(Material::kDissolveOffset, 1.0f);
+    Image shot = Draw();
+    EXPECT_EQ(Centre(shot, {0, 255, 0, 255}).x, -1.0f);
+    EXPECT_EQ(Centre(shot, {255, 0, 0, 255}).x, -1.0f);
+
+    waiting->gameObject()->layer = 0;
+    dissolved->material().SetFloat(Material::kDissolveOffset, 0.0f);
+    shot = Draw();
+    EXPECT_GE(Centre(shot, {0, 255, 0, 255}).x, 0.0f);
+    EXPECT_GE(Centre(shot, {255, 0, 0, 255}).x, 0.0f);
+}
+
+TEST_F(GlRendererTest, AHalfFadedModelBlendsOverWhatIsBehind) {
+    Box({9, 0, 0}, {0, 0, 1, 1})->gameObject()->localScale = glm::vec3(1, 4, 4);
+    Box({5, 0, 0}, {1, 0, 0, 1})->material().SetFloat(Material::kAlphaOffset, 0.5f);
+    Image shot = Draw();
+    glm::u8vec4 middle = shot.At(shot.width() / 2, shot.height() / 2);
+    EXPECT_NEAR(middle.r, 128, 3);
+    EXPECT_NEAR(middle.b, 128, 3);
+    EXPECT_EQ(middle.a, 255);
+}
+
+TEST_F(GlRendererTest, TheCaptureHasTheQualityLevelsSize) {
+    renderer_->SetRenderScale(0.5f);
+    Image shot = Draw();
+    EXPECT_EQ(shot.width(), 48);
+    EXPECT_EQ(shot.height(), 96);
+}
+
+// A phone's GL: every shader must also build as GLSL ES 3.00.
+TEST(GlShaders, BuildAsGlslEs300) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no offscreen video: " << SDL_GetError();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_Window* window = SDL_CreateWindow("es", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!context) {
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        GTEST_SKIP() << "no GLES 3 context: " << SDL_GetError();
+    }
+    ASSERT_EQ(GlShader::CurrentDialect(), GlslDialect::Es300);
+    EXPECT_NO_THROW(GlShader(ShaderSources::LitVertex(), ShaderSources::LitFragment(), GlslDialect::Es300));
+    EXPECT_NO_THROW(GlShader(ShaderSources::ShadowVertex(), ShaderSources::ShadowFragment(), GlslDialect::Es300));
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace
+}  // namespace grue

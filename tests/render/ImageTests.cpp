@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/render/Image.h"
+
+namespace grue {
+namespace {
+
+// A 3 × 2 picture whose every pixel differs, so a wrong row order or channel order shows.
+Image Sample() {
+    Image image(3, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) image.Set(x, y, {static_cast<std::uint8_t>(40 * x), static_cast<std::uint8_t>(100 * y), 7, 200});
+    return image;
+}
+
+TEST(Image, GlRowsComeBottomUpAndArePutTopDown) {
+    // Two rows as GL reads them: first the bottom one (red), then the top one (blue).
+    std::vector<std::uint8_t> rows = {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255};
+    Image image = Image::FromBottomUpRows(2, 2, rows);
+    EXPECT_EQ(image.At(0, 0), glm::u8vec4(0, 0, 255, 255));
+    EXPECT_EQ(image.At(1, 1), glm::u8vec4(255, 0, 0, 255));
+}
+
+TEST(Image, PngKeepsEveryPixelThroughMemoryAndFile) {
+    Image original = Sample();
+    auto decoded = Image::DecodePng(original.EncodePng());
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width(), 3);
+    EXPECT_EQ(decoded->height(), 2);
+    EXPECT_EQ(decoded->pixels(), original.pixels());
+
+    std::filesystem::path file = ::testing::TempDir() + "grue-png-round-trip.png";
+    ASSERT_TRUE(original.WritePng(file));
+    auto read = Image::ReadPng(file);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->pixels(), original.pixels());
+}
+
+TEST(Image, WhatIsNotAPictureReadsAsNothing) {
+    std::vector<std::uint8_t> junk = {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'};
+    EXPECT_FALSE(Image::DecodePng(junk));
+    EXPECT_FALSE(Image::ReadPng("/nonexistent/grue/picture.png"));
+    EXPECT_FALSE(Sample().WritePng("/nonexistent/grue/picture.png"));
+}
+
+}  // namespace
+}  // namespace grue
