@@ -64,7 +64,8 @@ struct Crosser {
 
 Crosser CrosserOf(const SceneObject& object, const MovingObject& mover) {
     float halfLength = 0.5f;
-    if (auto* box = object.GetComponent<BoxCollider>()) halfLength = 0.5f * box->size.z * object.lossyScale().z;
+    if (auto* box = object.GetComponent<BoxCollider>())
+        halfLength = 0.5f * box->size.z * object.lossyScale().z;
     float velocity = mover.isMoving ? mover.speed * object.forward().z : 0.0f;
     return {object.position().z, velocity, halfLength};
 }
@@ -119,7 +120,8 @@ bool CreatureNear(const SceneObject& row, float lane) {
 bool ObstacleAt(const SceneObject& row, float lane) {
     auto* road = row.GetComponent<RoadModel>();
     int cell = static_cast<int>(Nearest(lane));
-    return !road || std::find(road->obstacleIndex.begin(), road->obstacleIndex.end(), cell) != road->obstacleIndex.end();
+    return !road || std::find(road->obstacleIndex.begin(), road->obstacleIndex.end(), cell) !=
+                        road->obstacleIndex.end();
 }
 
 // Where the character is, and how the log it may ride moves it.
@@ -194,8 +196,9 @@ Move SideStep(const Footing& f, bool toLeaveDanger) {
         if (goal && (static_cast<float>(*goal) - f.z) * dz <= 0.0f) continue;
         float lane = f.z + dz;
         if (std::abs(lane) > kEdgeCell || !row) continue;
-        bool safe = f.onRiver ? LogUnder(*row, lane, f.drift, kTakeOffLag, kTakeOffLag + kHopTime + kStandTime)
-                              : SafeLanding(f.x, lane, 0.0f);
+        bool safe = f.onRiver
+                        ? LogUnder(*row, lane, f.drift, kTakeOffLag, kTakeOffLag + kHopTime + kStandTime)
+                        : SafeLanding(f.x, lane, 0.0f);
         // A swipe left hops toward +z.
         if (safe) return dz > 0.0f ? Move::Left : Move::Right;
     }
@@ -220,21 +223,24 @@ Move Choose(const glm::vec3& position) {
 glm::vec2 StrokeFor(Move move) {
     float swipe = Engine::Current().screenWidth() * kSwipeFraction;
     switch (move) {
-    case Move::Back: return {0.0f, -swipe};
-    case Move::Left: return {-swipe, 0.0f};
-    case Move::Right: return {swipe, 0.0f};
-    default: return {0.0f, 0.0f};
+        case Move::Back:
+            return {0.0f, -swipe};
+        case Move::Left:
+            return {-swipe, 0.0f};
+        case Move::Right:
+            return {swipe, 0.0f};
+        default:
+            return {0.0f, 0.0f};
     }
 }
 
 }  // namespace
 
 void AutoPlayer::Update() {
-    Input& input = Engine::Current().input();
     Engine& engine = Engine::Current();
     // A touch lasts one frame: short enough to be a tap, never a charge.
     if (fingerDown_) {
-        input.FingerUp(0, releaseAt_);
+        engine.input().FingerUp(0, releaseAt_);
         fingerDown_ = false;
         return;
     }

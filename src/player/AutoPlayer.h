@@ -8,7 +8,6 @@
 
 namespace grue {
 
-
 // A careful bot for unattended runs. It watches the strip ahead (rows, obstacles, traffic, logs)
 // and plays through the touch screen as a person would: a tap to hop forward when the landing is
 // free and stays free for a moment, a swipe to step round an obstacle or out of a car's way, and

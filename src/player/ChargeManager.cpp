@@ -21,7 +21,9 @@ constexpr float kUnsetTolerance = 1e-10f;
 
 }  // namespace
 
-void ChargeManager::Awake() { Instance = this; }
+void ChargeManager::Awake() {
+    Instance = this;
+}
 
 void ChargeManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
@@ -37,7 +39,7 @@ void ChargeManager::UpdateTouchMoveDis() {
     // Tablets are held farther from the thumb, so half the stroke counts as a swipe there.
     int divisor = touchMoveDisDominator;
     if (engine.deviceModel().find("iPad") != std::string::npos) divisor *= 2;
-    // A zero divisor is a content slip; a one-pixel divisor keeps the threshold finite.
+    // A divisor below one is a content slip; dividing by one keeps the threshold finite.
     touchMoveDis = static_cast<float>(engine.screenWidth() / std::max(divisor, 1));
 }
 
@@ -57,20 +59,20 @@ void ChargeManager::Update() {
         chargeStartTime = now;
     }
     switch (touch.phase) {
-    case TouchPhase::Began:
-        touchStartPos = touch.position;
-        chargeStartTime = now;
-        charging = true;
-        break;
-    case TouchPhase::Moved:
-    case TouchPhase::Stationary:
-        if (charging) HoldTouch();
-        break;
-    case TouchPhase::Ended:
-        ReleaseTouch(touch.position);
-        break;
-    case TouchPhase::Canceled:
-        break;
+        case TouchPhase::Began:
+            touchStartPos = touch.position;
+            chargeStartTime = now;
+            charging = true;
+            break;
+        case TouchPhase::Moved:
+        case TouchPhase::Stationary:
+            if (charging) HoldTouch();
+            break;
+        case TouchPhase::Ended:
+            ReleaseTouch(touch.position);
+            break;
+        case TouchPhase::Canceled:
+            break;
     }
 }
 

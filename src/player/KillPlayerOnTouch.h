@@ -13,8 +13,8 @@ namespace grue {
 class KillPlayerOnTouch : public Cloneable<KillPlayerOnTouch> {
 public:
     CauseOfDeath causeOfDeath = CauseOfDeath::Alive;
-    Ref<Player> player;           // the last character touched, or set by a creature
-    bool playerInRange = false;   // set by a creature's detection zone
+    Ref<Player> player;          // the last character touched, or set by a creature
+    bool playerInRange = false;  // set by a creature's detection zone
 
     // Called from a creature's attack animation.
     void KillPlayer();

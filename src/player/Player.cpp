@@ -37,7 +37,9 @@ constexpr float kChargeBoostPerLevel = 0.5f;
 // Effects of these skins sit low, at this height, because the models are small.
 constexpr float kLowSkinEffectHeight = 0.2f;
 
-float LengthSquared(const glm::vec3& v) { return glm::dot(v, v); }
+float LengthSquared(const glm::vec3& v) {
+    return glm::dot(v, v);
+}
 
 bool IsLowSkin(PlayerSkin skin) {
     return skin == PlayerSkin::gu020 || skin == PlayerSkin::gu057 || skin == PlayerSkin::gu058 ||
@@ -101,16 +103,17 @@ void Player::Start() {
 
 void Player::CreateModel() {
     SceneObject* skin = PlayerStatus::GetCurrentSkinObject();
-    if (!skin) throw std::runtime_error("No model for skin " + std::string(ToString(PlayerStatus::currentSkin)));
+    if (!skin)
+        throw std::runtime_error("No model for skin " + std::string(ToString(PlayerStatus::currentSkin)));
     m_transform = Engine::Current().Instantiate(*skin, gameObject());
 }
 
-// Effects sit on the model, at its feet, turned as their templates are.
+// Effects ride on the model, starting where it stands, turned as their templates are.
 ParticleSystem* Player::CreateEffect(const std::shared_ptr<SceneObject>& effectTemplate) {
     if (!effectTemplate) return nullptr;
     SceneObject* model = m_transform.get();
-    SceneObject* effect =
-        Engine::Current().Instantiate(*effectTemplate, model->position(), effectTemplate->localRotation, model);
+    SceneObject* effect = Engine::Current().Instantiate(*effectTemplate, model->position(),
+                                                        effectTemplate->localRotation, model);
     return effect->GetComponent<ParticleSystem>();
 }
 
@@ -130,7 +133,9 @@ void Player::RideLog() {
     }
 }
 
-glm::vec3 Player::FramePosition() const { return onLog ? m_transform->localPosition : m_transform->position(); }
+glm::vec3 Player::FramePosition() const {
+    return onLog ? m_transform->localPosition : m_transform->position();
+}
 
 void Player::SetFramePosition(const glm::vec3& position) {
     if (onLog) {
@@ -142,7 +147,8 @@ void Player::SetFramePosition(const glm::vec3& position) {
 
 void Player::Moving() {
     glm::vec3 position = FramePosition();
-    newPosition = glm::vec3(currentPosition.x + nextDir.x, position.y + nextDir.y, currentPosition.z + nextDir.z);
+    newPosition =
+        glm::vec3(currentPosition.x + nextDir.x, position.y + nextDir.y, currentPosition.z + nextDir.z);
     bool arrived = LengthSquared(position - newPosition) < kArrivalTolerance && onGroud;
     if (arrived) {
         Stand(position);
@@ -165,11 +171,14 @@ void Player::Moving() {
     Face();
 }
 
-void Player::Glide(float maxStep) { SetFramePosition(MoveTowards(FramePosition(), newPosition, maxStep)); }
+void Player::Glide(float maxStep) {
+    SetFramePosition(MoveTowards(FramePosition(), newPosition, maxStep));
+}
 
 void Player::Face() {
     if (LengthSquared(nextRot) < kArrivalTolerance) return;
-    glm::quat target = glm::angleAxis(glm::radians(rotationOffset), glm::vec3(0, 1, 0)) * LookRotation(nextRot);
+    glm::quat target =
+        glm::angleAxis(glm::radians(rotationOffset), glm::vec3(0, 1, 0)) * LookRotation(nextRot);
     glm::quat current = onLog ? m_transform->localRotation : m_transform->rotation();
     float cosine = std::min(std::abs(glm::dot(current, target)), 1.0f);
     glm::quat turned = target;
@@ -266,7 +275,8 @@ bool Player::IsMovingToObstacle(float dx, float dy, float dz) const {
     RoadModel* road = RoadAt(RowIndex(end.x));
     if (!road) return false;
     int cell = static_cast<int>(Nearest(end.z));
-    return std::find(road->obstacleIndex.begin(), road->obstacleIndex.end(), cell) != road->obstacleIndex.end();
+    return std::find(road->obstacleIndex.begin(), road->obstacleIndex.end(), cell) !=
+           road->obstacleIndex.end();
 }
 
 bool Player::IsMovingToRoad(float dx, float dy, float dz) {
@@ -312,7 +322,8 @@ void Player::Move() {
     }
     PlaySE(moveAudio1);
     if (rb) {
-        rb->AddForce(glm::vec3(0.0f, jumpforce * (1.0f + kChargeBoostPerLevel * static_cast<float>(level)), 0.0f));
+        rb->AddForce(
+            glm::vec3(0.0f, jumpforce * (1.0f + kChargeBoostPerLevel * static_cast<float>(level)), 0.0f));
     }
     chargeLevel = static_cast<float>(level);
     if (charge) charge->chargeLevel = 0;

@@ -25,19 +25,19 @@ class Player : public Cloneable<Player> {
 public:
     Ref<Animator> animator;
     Ref<Rigidbody> rb;
-    glm::vec3 nextDir{0.0f};  // the hop in progress, in cells: (rows, 0, lateral cells)
-    glm::vec3 nextRot{0.0f};  // the direction to face
-    float jumpforce = 0.0f;     // upward force of an uncharged hop
-    float speed = 0.0f;         // glide speed, units per second
-    float speedRotation = 0.0f;  // turning speed, degrees per second
-    float rotationOffset = 0.0f;  // yaw added so the model's own front faces the hop
+    glm::vec3 nextDir{0.0f};          // the hop in progress, in cells: (rows, 0, lateral cells)
+    glm::vec3 nextRot{0.0f};          // the direction to face
+    float jumpforce = 0.0f;           // upward force of an uncharged hop
+    float speed = 0.0f;               // glide speed, units per second
+    float speedRotation = 0.0f;       // turning speed, degrees per second
+    float rotationOffset = 0.0f;      // yaw added so the model's own front faces the hop
     glm::vec3 currentPosition{0.0f};  // where the hop started (log frame while on a log)
     glm::vec3 newPosition{0.0f};      // the hop target, same frame
     bool isMovingToRoad = false;      // the last forward hop lands on a row that isn't a river
     Ref<SceneObject> m_transform;     // the skin model
     bool onLog = false;
-    bool blockByAirWall = false;  // touching a river's side wall: the log ride pauses
-    float logSpeed = 0.0f;        // the ridden log's velocity along world z
+    bool blockByAirWall = false;            // touching a river's side wall: the log ride pauses
+    float logSpeed = 0.0f;                  // the ridden log's velocity along world z
     std::shared_ptr<AudioClip> moveAudio1;  // the skin's hop sound, from its model
     std::shared_ptr<AudioClip> normalChargeJumpAudio;
     std::shared_ptr<AudioClip> superChargeJumpAudio;

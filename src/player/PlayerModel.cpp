@@ -23,7 +23,9 @@ MovingObject* LogOf(const Collision& collision) {
     return mover && mover->isLog ? mover : nullptr;
 }
 
-bool IsRoad(const Collision& collision) { return collision.gameObject && collision.gameObject->tag == "Road"; }
+bool IsRoad(const Collision& collision) {
+    return collision.gameObject && collision.gameObject->tag == "Road";
+}
 
 // A river's side wall: while touching it the log ride pauses.
 bool IsAirWall(const Collision& collision) {
@@ -31,7 +33,9 @@ bool IsAirWall(const Collision& collision) {
            collision.gameObject->layer == LayerMask::NameToLayer("Water");
 }
 
-bool InPlayScene() { return Engine::Current().scenes().activeSceneName() == kPlaySceneName; }
+bool InPlayScene() {
+    return Engine::Current().scenes().activeSceneName() == kPlaySceneName;
+}
 
 }  // namespace
 
@@ -61,7 +65,8 @@ void PlayerModel::TryBoardLog(const Collision& collision) {
     if (!log || PlayerStatus::playStatus != PlayStatus::Playing || player->isMovingToRoad) return;
     Player& p = *player;
     float logX = log->gameObject()->position().x;
-    bool onTarget = p.onLog ? logX == p.newPosition.x + p.gameObject()->position().x : logX == p.newPosition.x;
+    bool onTarget =
+        p.onLog ? logX == p.newPosition.x + p.gameObject()->position().x : logX == p.newPosition.x;
     if (!onTarget) {
         Log::Message("Fuck the collision enter");
         return;

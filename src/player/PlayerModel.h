@@ -19,10 +19,10 @@ struct TerrainPattern;
 // that use them.
 class PlayerModel : public Cloneable<PlayerModel> {
 public:
-    Ref<Player> player;        // the character that owns this model, in the play scene
-    std::string name;          // localization key of the display name
-    std::string message;       // localization key of the home-screen message
-    std::string deathMessage;  // message code of the skin's own death message
+    Ref<Player> player;                     // the character that owns this model, in the play scene
+    std::string name;                       // localization key of the display name
+    std::string message;                    // localization key of the home-screen message
+    std::string deathMessage;               // message code of the skin's own death message
     std::shared_ptr<AudioClip> moveAudio1;  // the skin's hop sound
     GrueType grueType = GrueType::Normal;
     int gachaMonth = 0;

@@ -12,7 +12,9 @@ namespace {
 // Behind this row the character is falling off the strip and the view lets it go.
 constexpr float kFollowMinX = -1.0f;
 
-SceneObject* ModelOf(const Ref<Player>& player) { return player ? player->m_transform.get() : nullptr; }
+SceneObject* ModelOf(const Ref<Player>& player) {
+    return player ? player->m_transform.get() : nullptr;
+}
 
 }  // namespace
 

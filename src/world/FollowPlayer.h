@@ -16,7 +16,7 @@ public:
     static constexpr float kViewHalfWidthPerAspect = 6.333f;
 
     Ref<Player> player;
-    glm::vec3 offset{0.0f};  // z is recomputed every frame while the edge shift is on
+    glm::vec3 offset{0.0f};   // z is recomputed every frame while the edge shift is on
     float smoothness = 0.0f;  // fraction of the remaining distance covered per frame
     float edgeDis = 0.0f;     // strip centre line to edge; 0 turns the edge shift off
     float shiftDis = 0.0f;    // lateral half-width the view needs on this screen

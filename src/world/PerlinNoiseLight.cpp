@@ -27,21 +27,33 @@ constexpr std::array<int, 256> kPermutation = {
     222, 114, 67,  29,  24,  72,  243, 141, 128, 195, 78,  66,  215, 61,  156, 180,
 };
 
-int Hash(int x, int y) { return kPermutation[(kPermutation[x & 255] + y) & 255]; }
+int Hash(int x, int y) {
+    return kPermutation[(kPermutation[x & 255] + y) & 255];
+}
 
-float Fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
+float Fade(float t) {
+    return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
+}
 
 // Dot product of the offset with one of eight gradient directions picked by the hash.
 float Gradient(int hash, float x, float y) {
     switch (hash & 7) {
-    case 0: return x + y;
-    case 1: return -x + y;
-    case 2: return x - y;
-    case 3: return -x - y;
-    case 4: return x;
-    case 5: return -x;
-    case 6: return y;
-    default: return -y;
+        case 0:
+            return x + y;
+        case 1:
+            return -x + y;
+        case 2:
+            return x - y;
+        case 3:
+            return -x - y;
+        case 4:
+            return x;
+        case 5:
+            return -x;
+        case 6:
+            return y;
+        default:
+            return -y;
     }
 }
 
@@ -63,7 +75,9 @@ float PerlinNoise(float x, float y) {
     return std::clamp(0.5f + 0.5f * std::lerp(bottom, top, v), 0.0f, 1.0f);
 }
 
-void PerlinNoiseLight::Start() { blinkLight = GetComponent<Light>(); }
+void PerlinNoiseLight::Start() {
+    blinkLight = GetComponent<Light>();
+}
 
 void PerlinNoiseLight::Update() {
     if (!blinkLight) return;

@@ -55,7 +55,8 @@ TEST(GameSounds, LoopsRepeatWithoutAClick) {
         const std::size_t n = pcm.size();
         int nearStep = 0;
         for (std::size_t i = 1; i < kNear; ++i) {
-            nearStep = std::max({nearStep, std::abs(pcm[i] - pcm[i - 1]), std::abs(pcm[n - i] - pcm[n - i - 1])});
+            nearStep =
+                std::max({nearStep, std::abs(pcm[i] - pcm[i - 1]), std::abs(pcm[n - i] - pcm[n - i - 1])});
         }
         EXPECT_LE(std::abs(pcm[n - 1] - pcm[0]), nearStep);
     }

@@ -33,7 +33,8 @@ protected:
         hum = managerObject->AddComponent<SoundSource>();
         hum->SetLoop(true);
         charge->audioSource = hum;
-        charge->chargeAudio = AudioClip::FromSamples("hum", std::vector<float>(AudioClip::kFrequency / 4, 0.1f));
+        charge->chargeAudio =
+            AudioClip::FromSamples("hum", std::vector<float>(AudioClip::kFrequency / 4, 0.1f));
         charge->touchMoveDisDominator = 20;
         charge->chargePrepareTime = 0.1f;
         charge->normalChargeRequiredTime = 0.3f;

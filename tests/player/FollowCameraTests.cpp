@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/Light.h"
 #include "player/Player.h"
 #include "state/PlayerStatus.h"
 #include "support/TestEngine.h"
 #include "world/FollowPlayer.h"
-#include "platform/render/Light.h"
 #include "world/PerlinNoiseLight.h"
 
 namespace grue {

@@ -27,14 +27,15 @@ TEST(LogRide, TheLogCarriesTheCharacterWithItsFlow) {
     };
     for (const Case& c : {Case{true, 1.5f}, Case{false, -1.5f}}) {
         HopWorld w({Road(), River(c.fromRight, {LogSpec{0.0f, 4.0f, 1.5f}}), Road()});
-        BoardLog(w);
+        ASSERT_NO_FATAL_FAILURE(BoardLog(w));
         EXPECT_EQ(w.player().logSpeed, c.logSpeed);
         EXPECT_EQ(w.player().currentPosition.x, 1.0f);  // in the log's frame, the row is whole
         float z = w.position().z;
         float onLogZ = z - w.log(1, 0).position().z;
         w.t.StepSeconds(1.0);
         EXPECT_NEAR(w.position().z - z, c.logSpeed, 0.05f) << c.fromRight;
-        EXPECT_NEAR(w.position().z - w.log(1, 0).position().z, onLogZ, 0.05f) << "stays on its spot of the log";
+        EXPECT_NEAR(w.position().z - w.log(1, 0).position().z, onLogZ, 0.05f)
+            << "stays on its spot of the log";
         EXPECT_EQ(PlayerStatus::playStatus, PlayStatus::Playing);
     }
 }
@@ -42,7 +43,7 @@ TEST(LogRide, TheLogCarriesTheCharacterWithItsFlow) {
 TEST(LogRide, AtTheRiverEdgeTheLogGoesOnAloneAndTheCharacterDrowns) {
     LogCapture capture;
     HopWorld w({Road(), River(true, {LogSpec{-1.0f, 4.0f, 2.0f}}), Road()});
-    BoardLog(w);
+    ASSERT_NO_FATAL_FAILURE(BoardLog(w));
     w.t.StepSeconds(5.2);  // about 5 s of riding to z = 10
     float edgeZ = w.position().z;
     EXPECT_GE(edgeZ, 10.0f);
@@ -57,8 +58,9 @@ TEST(LogRide, AtTheRiverEdgeTheLogGoesOnAloneAndTheCharacterDrowns) {
 TEST(LogRide, NearTheEdgeASidewaysHopWithTheFlowIsRefused) {
     // The log flows toward -z; swipe right hops toward -z too, swipe left against the flow.
     HopWorld w({Road(), River(false, {LogSpec{0.0f, 6.0f, 2.0f}}), Road()});
-    BoardLog(w);
-    while (w.position().z > -9.6f) w.t.Step();
+    ASSERT_NO_FATAL_FAILURE(BoardLog(w));
+    for (int i = 0; i < 60 * 12 && w.position().z > -9.6f; ++i) w.t.Step();
+    ASSERT_LE(w.position().z, -9.6f);
     float localZ = w.model().localPosition.z;
     w.charge().touchDirHorizontal = 1;
     w.t.Step(2);  // the hop starts, then the next frame finds the edge
@@ -86,7 +88,7 @@ TEST(LogRide, OnlyTheLogOfTheTargetRowIsBoarded) {
 
 TEST(LogRide, AChargedHopFromALogOverARiverIsNoRiverJump) {
     HopWorld w({Road(), River(true, {LogSpec{0.0f, 4.0f, 0.5f}}), River(false, {}), Road(), Road()});
-    BoardLog(w);
+    ASSERT_NO_FATAL_FAILURE(BoardLog(w));
     w.charge().chargeLevel = 1;
     w.charge().touchDirVertical = 1;
     w.t.Step();

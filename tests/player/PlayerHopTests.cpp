@@ -13,7 +13,9 @@ using testing::HopWorldOptions;
 using testing::Road;
 using testing::RowSpec;
 
-std::vector<RowSpec> Roads(int count) { return std::vector<RowSpec>(count, Road()); }
+std::vector<RowSpec> Roads(int count) {
+    return std::vector<RowSpec>(count, Road());
+}
 
 TEST(PlayerHop, ATapHopsOneRowForwardAndScoresTheTargetRow) {
     HopWorld w(Roads(3));
@@ -58,12 +60,10 @@ TEST(PlayerHop, KeyboardAxesHopUnchargedAndTakePrecedenceOverTouches) {
         int pendingVerticalAfter;
     };
     const Case cases[] = {
-        {1, 0, 0, {2, 0, 0}, 0},
-        {-1, 0, 0, {0, 0, 0}, 0},
-        {0, -1, 0, {1, 0, 1}, 0},   // left on the keyboard is +z
-        {0, 1, 0, {1, 0, -1}, 0},
-        {1, 0, -1, {2, 0, 0}, -1},  // the touch stays pending behind the key
-        {0, 1, 1, {2, 0, 0}, 0},    // a pending forward touch beats a sideways key
+        {1, 0, 0, {2, 0, 0}, 0},  {-1, 0, 0, {0, 0, 0}, 0},
+        {0, -1, 0, {1, 0, 1}, 0},                             // left on the keyboard is +z
+        {0, 1, 0, {1, 0, -1}, 0}, {1, 0, -1, {2, 0, 0}, -1},  // the touch stays pending behind the key
+        {0, 1, 1, {2, 0, 0}, 0},                              // a pending forward touch beats a sideways key
     };
     for (const Case& c : cases) {
         HopWorld w(Roads(4), {.startX = 1.0f});
@@ -98,7 +98,13 @@ TEST(PlayerHop, ChargedHopsGoFartherButNeverPastAnObstacle) {
         {"level 0", 0, 1, 0, Roads(6), {1, 0, 0}, 1},
         {"level 1", 1, 1, 0, Roads(6), {2, 0, 0}, 2},
         {"level 2", 2, 1, 0, Roads(6), {4, 0, 0}, 4},
-        {"level 2, obstacle two rows ahead", 2, 1, 0, {Road(), Road(), Road({0}), Road(), Road()}, {1, 0, 0}, 1},
+        {"level 2, obstacle two rows ahead",
+         2,
+         1,
+         0,
+         {Road(), Road(), Road({0}), Road(), Road()},
+         {1, 0, 0},
+         1},
         {"obstacle in the next row's lane", 0, 1, 0, {Road(), Road({0}), Road()}, {0, 0, 0}, 0},
         {"obstacle in another lane", 0, 1, 0, {Road(), Road({3, -1}), Road()}, {1, 0, 0}, 1},
         {"level 1 right, obstacle two cells over", 1, 0, 1, {Road({-2}), Road()}, {0, 0, -1}, 0},

@@ -13,10 +13,12 @@ using testing::LogSpec;
 using testing::River;
 using testing::Road;
 
-// Played with the finger only: two taps to the river, a ride on a log, a tap off it.
+// Played with the finger only: two taps to the river, a ride on a log, a tap off it, and a tap
+// onto the next river's log.
 TEST(PlayerScenario, TapsAcrossARiverOnALog) {
     LogCapture capture;
-    HopWorld w({Road(), Road(), River(true, {LogSpec{-1.0f, 5.0f, 1.0f}}), Road(), Road()});
+    HopWorld w({Road(), Road(), River(true, {LogSpec{-1.0f, 5.0f, 1.0f}}), Road(),
+                River(false, {LogSpec{0.0f, 7.0f, 0.5f}}), Road()});
     ASSERT_TRUE(w.WaitUntilStanding());
     w.Tap();
     ASSERT_TRUE(w.WaitUntilStanding());
@@ -35,6 +37,16 @@ TEST(PlayerScenario, TapsAcrossARiverOnALog) {
     // Off the log the character lands on the whole cell nearest to where it took off.
     EXPECT_NEAR(w.position().z, std::nearbyint(riddenZ), 1e-5f);
     EXPECT_EQ(PlayerStatus::currentScore, 3);
+
+    // The first ride left the character's root off the grid, so on the next log its place in
+    // the log's frame is fractional, and stays so: only the row is rounded.
+    w.Tap();
+    ASSERT_TRUE(w.WaitUntilStanding());
+    ASSERT_TRUE(w.player().onLog);
+    float onLogZ = w.model().localPosition.z;
+    ASSERT_GT(std::abs(onLogZ - std::nearbyint(onLogZ)), 0.01f);
+    EXPECT_EQ(w.player().currentPosition.z, onLogZ);
+    EXPECT_EQ(w.player().currentPosition.x, std::nearbyint(w.model().localPosition.x));
     EXPECT_EQ(PlayerStatus::playStatus, PlayStatus::Playing);
     EXPECT_FALSE(capture.Contains("Die for Drowned"));
 }

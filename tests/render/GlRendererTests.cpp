@@ -112,25 +112,45 @@ TEST_F(GlRendererTest, TheCaptureHasTheQualityLevelsSize) {
     EXPECT_EQ(shot.height(), 96);
 }
 
-// A phone's GL: every shader must also build as GLSL ES 3.00.
-TEST(GlShaders, BuildAsGlslEs300) {
+// Every variant of every shader builds for the desktop's GLSL 3.30 and for a phone's GLSL ES 3.00.
+TEST(GlShaders, EveryVariantBuildsForDesktopAndPhones) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no offscreen video: " << SDL_GetError();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_Window* window = SDL_CreateWindow("es", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context) {
-        if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        GTEST_SKIP() << "no GLES 3 context: " << SDL_GetError();
+    struct Profile {
+        int mask, major, minor;
+        GlslDialect dialect;
+    };
+    for (Profile profile : {Profile{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, GlslDialect::Desktop330},
+                            Profile{SDL_GL_CONTEXT_PROFILE_ES, 3, 0, GlslDialect::Es300}}) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, profile.mask);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, profile.major);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, profile.minor);
+        SDL_Window* window = SDL_CreateWindow("shaders", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+        if (!context) {
+            if (window) SDL_DestroyWindow(window);
+            ADD_FAILURE() << "no GL context of this profile: " << SDL_GetError();
+            continue;
+        }
+        EXPECT_EQ(GlShader::CurrentDialect(), profile.dialect);
+        for (int directional = 0; directional <= 2; ++directional) {
+            for (int points : {0, 4}) {
+                for (int parts = 0; parts < 8; ++parts) {
+                    bool shadows = (parts & 1) != 0;
+                    if (shadows && directional == 0) continue;
+                    ShaderSources::LitFeatures f{directional, points, shadows, (parts & 2) != 0, (parts & 4) != 0};
+                    EXPECT_NO_THROW(GlShader(ShaderSources::LitVertex(f), ShaderSources::LitFragment(f), profile.dialect))
+                        << directional << " directional, " << points << " point, parts " << parts;
+                }
+            }
+        }
+        for (bool dissolve : {false, true}) {
+            EXPECT_NO_THROW(GlShader(ShaderSources::ShadowVertex(dissolve), ShaderSources::ShadowFragment(dissolve),
+                                     profile.dialect));
+        }
+        SDL_GL_DeleteContext(context);
+        SDL_DestroyWindow(window);
     }
-    ASSERT_EQ(GlShader::CurrentDialect(), GlslDialect::Es300);
-    EXPECT_NO_THROW(GlShader(ShaderSources::LitVertex(), ShaderSources::LitFragment(), GlslDialect::Es300));
-    EXPECT_NO_THROW(GlShader(ShaderSources::ShadowVertex(), ShaderSources::ShadowFragment(), GlslDialect::Es300));
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

@@ -53,14 +53,15 @@ TEST(VoxelModel, CornersInCreasesAreDarkened) {
     EXPECT_EQ(outer, 1.0f);
 }
 
-TEST(VoxelModel, PaintedRowsRunFromTheFrontBack) {
-    VoxelGrid grid({3, 1, 2}, 1.0f);
-    std::uint8_t eye = grid.AddColour({1, 1, 1, 1});
-    grid.Paint(0, {"e..", "..e"}, {{'e', eye}});
-    EXPECT_EQ(grid.At({0, 0, 1}), eye);  // the front row is the highest z
-    EXPECT_EQ(grid.At({2, 0, 0}), eye);
-    EXPECT_EQ(grid.At({1, 0, 1}), 0);
-    EXPECT_EQ(grid.At({5, 0, 0}), 0);  // outside reads as empty
+TEST(VoxelModel, CellsOutsideTheGridReadEmptyAndIgnoreWrites) {
+    VoxelGrid grid({2, 2, 2}, 1.0f);
+    std::uint8_t white = grid.AddColour({1, 1, 1, 1});
+    grid.Fill({-3, 0, 0}, {5, 0, 0}, white);
+    EXPECT_EQ(grid.At({0, 0, 0}), white);
+    EXPECT_EQ(grid.At({1, 0, 0}), white);
+    EXPECT_EQ(grid.At({2, 0, 0}), 0);
+    EXPECT_EQ(grid.At({-1, 0, 0}), 0);
+    EXPECT_THROW(grid.Set({0, 1, 0}, 7), std::out_of_range);
 }
 
 TEST(VoxelModel, ShapesAndModelsAllFaceOutward) {

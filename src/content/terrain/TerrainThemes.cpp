@@ -4,6 +4,7 @@
 
 #include "content/terrain/RowTemplates.h"
 #include "content/terrain/StripObjects.h"
+#include "content/audio/GameSounds.h"
 #include "world/TerrainPattern.h"
 
 namespace grue {
@@ -125,7 +126,11 @@ std::shared_ptr<TerrainPattern> Build(const ThemeRecipe& recipe) {
 
 std::vector<std::shared_ptr<TerrainPattern>> AllTerrainPatterns() {
     std::vector<std::shared_ptr<TerrainPattern>> patterns;
-    for (const ThemeRecipe& recipe : Themes()) patterns.push_back(Build(recipe));
+    for (const ThemeRecipe& recipe : Themes()) {
+        patterns.push_back(Build(recipe));
+        // The ambience loops are synthesised in the same theme order: meadow, desert, snow.
+        patterns.back()->envSE = ThemeAmbience(static_cast<int>(patterns.size() - 1));
+    }
     return patterns;
 }
 

@@ -8,7 +8,7 @@
 namespace grue {
 namespace {
 
-constexpr float kVoxelSize = 0.08f;
+constexpr float kVoxelSize = 0.085f;
 const glm::ivec3 kGridSize{10, 10, 9};
 
 // Inside a chubby rounded box: a superellipsoid, squarer than a sphere.

@@ -7,13 +7,10 @@ namespace grue::Palette {
 // The colours of the voxel world, shared by every model so the strip reads as one place.
 inline const glm::vec4 kGrassLight{0.56f, 0.82f, 0.33f, 1.0f};
 inline const glm::vec4 kGrassDark{0.49f, 0.75f, 0.29f, 1.0f};
-inline const glm::vec4 kGrassSide{0.42f, 0.56f, 0.25f, 1.0f};
 inline const glm::vec4 kRoad{0.33f, 0.34f, 0.38f, 1.0f};
 inline const glm::vec4 kRoadStripe{0.93f, 0.93f, 0.88f, 1.0f};
 inline const glm::vec4 kWater{0.27f, 0.64f, 0.95f, 1.0f};
-inline const glm::vec4 kWaterFoam{0.78f, 0.91f, 1.0f, 1.0f};
 inline const glm::vec4 kLogBark{0.55f, 0.36f, 0.22f, 1.0f};
-inline const glm::vec4 kLogCut{0.85f, 0.68f, 0.45f, 1.0f};
 inline const glm::vec4 kTrunk{0.5f, 0.33f, 0.2f, 1.0f};
 inline const glm::vec4 kLeaves{0.27f, 0.62f, 0.27f, 1.0f};
 inline const glm::vec4 kLeavesLight{0.36f, 0.72f, 0.31f, 1.0f};

@@ -71,12 +71,19 @@ public:
     }
 };
 
-void AddBlock(Scene& scene, const glm::vec3& position, const glm::vec3& size, const glm::vec4& colour,
-              const std::string& name) {
+MeshRenderer& AddBlock(Scene& scene, const glm::vec3& position, const glm::vec3& size, const glm::vec4& colour,
+                       const std::string& name) {
     auto block = MakeMeshObject(name, UnitCube(), colour);
     block->localPosition = position;
     block->localScale = size;
     scene.AddRoot(block);
+    return *block->GetComponent<MeshRenderer>();
+}
+
+// The floor only receives shadows: nothing lies beneath it, and leaving it out of the shadow map
+// saves most of that pass.
+void AddFloorBlock(Scene& scene, const glm::vec3& position, const glm::vec4& colour, const std::string& name) {
+    AddBlock(scene, position, {1, kFloorDepth, 1}, colour, name).castShadows = false;
 }
 
 void AddTree(Scene& scene, int x, int z, int height) {
@@ -114,19 +121,19 @@ void AddFloor(Scene& scene) {
             glm::vec3 cell(static_cast<float>(x), -kFloorDepth * 0.5f, static_cast<float>(z));
             switch (row) {
                 case Row::Grass:
-                    AddBlock(scene, cell, {1, kFloorDepth, 1},
-                             Shade((x + z) % 2 ? Palette::kGrassLight : Palette::kGrassDark, shade), "Grass");
+                    AddFloorBlock(scene, cell, Shade((x + z) % 2 ? Palette::kGrassLight : Palette::kGrassDark, shade),
+                                  "Grass");
                     break;
                 case Row::Road:
-                    AddBlock(scene, cell, {1, kFloorDepth, 1}, Shade(Palette::kRoad, shade), "Road");
+                    AddFloorBlock(scene, cell, Shade(Palette::kRoad, shade), "Road");
                     if (RowAt(x + 1) == Row::Road && z % 2 == 0) {
-                        AddBlock(scene, {static_cast<float>(x) + 0.5f, 0.005f, static_cast<float>(z)}, {0.08f, 0.01f, 0.5f},
-                                 Palette::kRoadStripe, "Stripe");
+                        AddBlock(scene, {static_cast<float>(x) + 0.5f, 0.005f, static_cast<float>(z)},
+                                 {0.08f, 0.01f, 0.5f}, Palette::kRoadStripe, "Stripe")
+                            .castShadows = false;
                     }
                     break;
                 case Row::River:
-                    AddBlock(scene, cell - glm::vec3(0, kWaterDrop, 0), {1, kFloorDepth, 1},
-                             Shade(Palette::kWater, shade), "Water");
+                    AddFloorBlock(scene, cell - glm::vec3(0, kWaterDrop, 0), Shade(Palette::kWater, shade), "Water");
                     break;
             }
         }
@@ -191,10 +198,14 @@ void AddCameraAndLights(Scene& scene) {
     auto camera = SceneObject::Create("Main Camera");
     camera->tag = Camera::kMainCameraTag;
     auto* view = camera->AddComponent<Camera>();
-    view->fieldOfView = 42.0f;
+    view->orthographic = true;
+    view->orthographicSize = 6.333f;
+    view->nearClipPlane = 1.0f;
+    view->farClipPlane = 60.0f;
     view->backgroundColor = Palette::kSky;
-    camera->localPosition = {-6.0f, 12.0f, -2.5f};
-    camera->SetRotation(LookRotation(glm::vec3(3.5f, 0.0f, 0.0f) - camera->localPosition));
+    glm::vec3 target(2.7f, 0.0f, 1.2f);
+    camera->localPosition = target - glm::normalize(glm::vec3(1.0f, -1.5f, 0.45f)) * 25.0f;
+    camera->SetRotation(LookRotation(target - camera->localPosition));
     scene.AddRoot(camera);
 
     auto sun = SceneObject::Create("Sun");

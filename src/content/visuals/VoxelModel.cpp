@@ -51,26 +51,6 @@ void VoxelGrid::Fill(glm::ivec3 from, glm::ivec3 to, std::uint8_t colour) {
             for (int x = lo.x; x <= hi.x; ++x) Set({x, y, z}, colour);
 }
 
-void VoxelGrid::Paint(int y, std::initializer_list<std::string_view> rows,
-                      std::initializer_list<std::pair<char, std::uint8_t>> key) {
-    // The first row is the front of the model: the highest z.
-    int z = size_.z - 1;
-    for (std::string_view row : rows) {
-        for (int x = 0; x < static_cast<int>(row.size()); ++x) {
-            for (const auto& [symbol, colour] : key) {
-                if (row[x] == symbol) Set({x, y, z}, colour);
-            }
-        }
-        --z;
-    }
-}
-
-void VoxelGrid::MirrorX() {
-    for (int y = 0; y < size_.y; ++y)
-        for (int z = 0; z < size_.z; ++z)
-            for (int x = 0; x < size_.x / 2; ++x) Set({size_.x - 1 - x, y, z}, At({x, y, z}));
-}
-
 std::shared_ptr<Mesh> MakeVoxelMesh(const VoxelGrid& grid) {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;

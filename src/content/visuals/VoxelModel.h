@@ -1,11 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -34,12 +31,6 @@ public:
     void Set(glm::ivec3 cell, std::uint8_t colour);
     // Every cell from `from` to `to`, both included.
     void Fill(glm::ivec3 from, glm::ivec3 to, std::uint8_t colour);
-    // One horizontal layer drawn as text, front row first: each character picks a colour through
-    // `key`, any other character (a space, a dot) leaves the cell as it is.
-    void Paint(int y, std::initializer_list<std::string_view> rows,
-               std::initializer_list<std::pair<char, std::uint8_t>> key);
-    // The same cells, mirrored from the model's left half to its right.
-    void MirrorX();
 
 private:
     std::size_t Index(glm::ivec3 cell) const;

@@ -50,6 +50,7 @@ AudioDevice::~AudioDevice() {
 }
 
 VoiceId AudioDevice::Start(const std::shared_ptr<AudioClip>& clip, bool loop, float volume) {
+    if (!clip) return 0;
     VoiceId id = nextVoiceId++;
     voices_.push_back({id, clip, loop, volume});
     recentPlays_.push_back({clip->name(), loop, volume});

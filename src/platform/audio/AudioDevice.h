@@ -51,6 +51,7 @@ public:
     // The SDL audio driver in use ("alsa", "pulseaudio", "dummy", "disk"...); empty when silent.
     const std::string& driver() const { return driver_; }
 
+    // 0 (nothing plays) without a clip.
     VoiceId Start(const std::shared_ptr<AudioClip>& clip, bool loop, float volume);
     void SetVolume(VoiceId id, float volume);
     // Unknown or finished voices are ignored.

@@ -1,7 +1,5 @@
 #include "platform/render/Camera.h"
 
-#include <algorithm>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Engine.h"
@@ -33,13 +31,12 @@ glm::mat4 Camera::viewMatrix() const {
     return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(eye);
 }
 
-glm::mat4 Camera::projectionMatrix(float aspect, float farLimit) const {
-    float farPlane = std::min(farClipPlane, farLimit);
+glm::mat4 Camera::projectionMatrix(float aspect) const {
     if (orthographic) {
         float h = orthographicSize;
-        return glm::ortho(-h * aspect, h * aspect, -h, h, nearClipPlane, farPlane);
+        return glm::ortho(-h * aspect, h * aspect, -h, h, nearClipPlane, farClipPlane);
     }
-    return glm::perspective(glm::radians(fieldOfView), aspect, nearClipPlane, farPlane);
+    return glm::perspective(glm::radians(fieldOfView), aspect, nearClipPlane, farClipPlane);
 }
 
 }  // namespace grue

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <limits>
-
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
@@ -35,8 +33,7 @@ public:
     // World to GL eye space. The game's world is left-handed (+z forward); GL looks down -z in a
     // right-handed space, so the view mirrors z and the picture comes out the right way round.
     glm::mat4 viewMatrix() const;
-    // The far plane comes no farther than farLimit (the shadow map covers only the near view).
-    glm::mat4 projectionMatrix(float aspect, float farLimit = std::numeric_limits<float>::infinity()) const;
+    glm::mat4 projectionMatrix(float aspect) const;
 };
 
 }  // namespace grue

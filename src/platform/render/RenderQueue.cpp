@@ -30,7 +30,8 @@ bool RenderQueue::IsInvisible(const Material& material) {
 
 bool RenderQueue::SameBatch(const DrawItem& a, const DrawItem& b) {
     return a.mesh == b.mesh && a.subMesh.firstIndex == b.subMesh.firstIndex &&
-           a.subMesh.indexCount == b.subMesh.indexCount && a.texture == b.texture && a.mirrored == b.mirrored;
+           a.subMesh.indexCount == b.subMesh.indexCount && a.texture == b.texture && a.mirrored == b.mirrored &&
+           a.dissolving == b.dissolving;
 }
 
 bool RenderQueue::IsTransparent(const Material& material) { return DrawColour(material).a < kOpaqueAlpha; }
@@ -55,7 +56,7 @@ RenderQueue RenderQueue::Build(const std::vector<MeshRenderer*>& renderers, cons
             const Material& material = renderer->materials[std::min(i, renderer->materials.size() - 1)];
             if (IsInvisible(material)) continue;
             DrawItem item{renderer, &mesh,    subMeshes[i], &material, material.mainTexture().get(),
-                          model,    distance, mirrored};
+                          model,    distance, mirrored,     material.GetFloat(Material::kDissolveOffset) > 0.0f};
             // A shadow is cast by the solid shape, whatever its opacity.
             if (!view.shadowCastersOnly && IsTransparent(material)) {
                 queue.transparent.push_back(item);
@@ -65,8 +66,8 @@ RenderQueue RenderQueue::Build(const std::vector<MeshRenderer*>& renderers, cons
         }
     }
     std::sort(queue.opaque.begin(), queue.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-        return std::tie(a.mesh, a.subMesh.firstIndex, a.texture, a.mirrored, a.distance) <
-               std::tie(b.mesh, b.subMesh.firstIndex, b.texture, b.mirrored, b.distance);
+        return std::tie(a.dissolving, a.mesh, a.subMesh.firstIndex, a.texture, a.mirrored, a.distance) <
+               std::tie(b.dissolving, b.mesh, b.subMesh.firstIndex, b.texture, b.mirrored, b.distance);
     });
     std::stable_sort(queue.transparent.begin(), queue.transparent.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });

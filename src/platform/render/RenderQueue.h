@@ -22,7 +22,8 @@ struct DrawItem {
     const Texture* texture = nullptr;  // null: plain white
     glm::mat4 model{1.0f};
     float distance = 0.0f;  // eye to the centre of the bounds
-    bool mirrored = false;  // a negative scale turns the triangles' winding round
+    bool mirrored = false;    // a negative scale turns the triangles' winding round
+    bool dissolving = false;  // drawn by the shader variant that can discard
 };
 
 // What one view draws, in drawing order: opaque items grouped by mesh and texture (so one

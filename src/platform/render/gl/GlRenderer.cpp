@@ -1,6 +1,7 @@
 #include "platform/render/gl/GlRenderer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -9,14 +10,15 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/gl/ShaderSources.h"
+#include "platform/render/ShadowFit.h"
 
 namespace grue {
 namespace {
 
-// The shadow map covers the view out to this distance: the rows around the character.
-constexpr float kShadowDistance = 28.0f;
 constexpr float kShadowStrength = 0.75f;
+// Texels a side of the shadow map at full render scale; lower quality levels get fewer.
+constexpr int kShadowMapSize = 1024;
+constexpr int kSmallestShadowMap = 256;
 constexpr std::int64_t kSweepInterval = 120;
 
 GLuint MakeBuffer() {
@@ -39,25 +41,27 @@ void AppendInstance(std::vector<float>& out, const DrawItem& item) {
     AppendVec4(out, glm::vec4(glm::vec3(m.GetColor(Material::kDissolveEdgeColor)), 0.0f));
 }
 
+ShaderSources::LitFeatures LightingOf(const LightSet& lights) {
+    ShaderSources::LitFeatures f;
+    f.directionalLights = static_cast<int>(lights.directional.size());
+    f.pointLights = static_cast<int>(lights.points.size());
+    f.shadows = lights.shadows;
+    return f;
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer(Engine& engine, glm::ivec2 outputSize)
     : RenderSystem(engine, outputSize),
       instanceBuffer_(MakeBuffer()),
-      lit_(ShaderSources::LitVertex(), ShaderSources::LitFragment(), GlShader::CurrentDialect()),
-      shadow_(ShaderSources::ShadowVertex(), ShaderSources::ShadowFragment(), GlShader::CurrentDialect()),
+      litPrograms_(GlShader::CurrentDialect()),
       meshes_(instanceBuffer_) {
-    auto u = [this](const char* name) { return lit_.Uniform(name); };
-    litUniforms_ = {u("uViewProjection"),       u("uShadowMatrix"),         u("uMainTexture"),
-                    u("uShadowMap"),            u("uShadowStrength"),       u("uShadowTexel"),
-                    u("uCameraPosition"),       u("uAmbientSky"),           u("uAmbientGround"),
-                    u("uDirectionalCount"),     u("uDirectionalDirection"), u("uDirectionalColour"),
-                    u("uPointCount"),           u("uPointPosition"),        u("uPointColour")};
-    shadowViewProjection_ = shadow_.Uniform("uViewProjection");
-    lit_.Use();
-    glUniform1i(litUniforms_.mainTexture, 0);
-    glUniform1i(litUniforms_.shadowMap, 1);
+    for (bool dissolve : {false, true}) shadowPrograms_[dissolve] = std::make_unique<ShadowProgram>(dissolve);
 }
+
+GlRenderer::ShadowProgram::ShadowProgram(bool dissolve)
+    : shader(ShaderSources::ShadowVertex(dissolve), ShaderSources::ShadowFragment(dissolve), GlShader::CurrentDialect()),
+      viewProjection(shader.Uniform("uViewProjection")) {}
 
 GlRenderer::~GlRenderer() { glDeleteBuffers(1, &instanceBuffer_); }
 
@@ -85,22 +89,32 @@ void GlRenderer::Render() {
 }
 
 void GlRenderer::DrawCamera(const Camera& camera, const std::vector<MeshRenderer*>& renderers) {
+    ++pass_;
     glm::ivec2 size = target_.size();
     float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
-    glm::mat4 view = camera.viewMatrix();
-    glm::mat4 viewProjection = camera.projectionMatrix(aspect) * view;
+    glm::mat4 viewProjection = camera.projectionMatrix(aspect) * camera.viewMatrix();
     glm::vec3 eye = camera.gameObject()->position();
     auto drawsLayer = [&camera](int layer) { return camera.DrawsLayer(layer); };
 
     RenderQueue queue = RenderQueue::Build(renderers, {viewProjection, eye, drawsLayer, false});
     LightSet lights = LightSet::Gather(engine().FindObjectsOfType<Light>(), engine().FindObjectOfType<AmbientLight>(),
                                        eye);
-    glm::mat4 lightViewProjection(1.0f);
+    int mapSize = std::max(kSmallestShadowMap, static_cast<int>(kShadowMapSize * std::min(1.0f, renderScale())));
+    std::optional<glm::mat4> lightViewProjection;
+    if (lights.shadows) {
+        lightViewProjection =
+            ShadowFit::LightViewProjection(viewProjection, lights.directional.front().direction, mapSize);
+        lights.shadows = lightViewProjection.has_value();
+    }
+    PassState pass{viewProjection, eye, &lights, glm::mat4(1.0f), LightingOf(lights)};
+    if (!(pass.lighting == preparedLighting_)) {
+        litPrograms_.Prepare(pass.lighting);
+        preparedLighting_ = pass.lighting;
+    }
     std::vector<DrawItem> casters;
     if (lights.shadows) {
-        lightViewProjection = GlShadowMap::Fit(view, camera.projectionMatrix(aspect, kShadowDistance),
-                                               lights.directional.front().direction);
-        casters = RenderQueue::Build(renderers, {lightViewProjection, eye, drawsLayer, true}).opaque;
+        casters = RenderQueue::Build(renderers, {*lightViewProjection, eye, drawsLayer, true}).opaque;
+        pass.shadowMatrix = ShadowFit::TextureMatrix(*lightViewProjection);
     }
     UploadInstances({&casters, &queue.opaque, &queue.transparent});
 
@@ -109,15 +123,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<MeshRenderer
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     if (lights.shadows) {
-        shadowMap_.BeginDrawing();
-        shadow_.Use();
-        glUniformMatrix4fv(shadowViewProjection_, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
-        // Both faces, pushed back a little, so lit faces do not shadow themselves.
-        glDisable(GL_CULL_FACE);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(1.5f, 3.0f);
-        DrawItems(casters, 0, false);
-        glDisable(GL_POLYGON_OFFSET_FILL);
+        DrawShadowMap(casters, *lightViewProjection, mapSize);
         target_.BindAtSize(size);
     }
 
@@ -125,20 +131,33 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<MeshRenderer
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(camera.clearFlags == Camera::ClearFlags::SolidColor ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT
                                                                 : GL_DEPTH_BUFFER_BIT);
-    lit_.Use();
-    SetLitUniforms(viewProjection, eye, lights, GlShadowMap::TextureMatrix(lightViewProjection));
     shadowMap_.BindForSampling(GL_TEXTURE1);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    DrawItems(queue.opaque, casters.size(), true);
+    DrawItems(queue.opaque, casters.size(), &pass);
 
     glEnable(GL_BLEND);
     // Colour blends over what lies behind; the picture's alpha stays opaque for captures.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawItems(queue.transparent, casters.size() + queue.opaque.size(), true);
+    DrawItems(queue.transparent, casters.size() + queue.opaque.size(), &pass);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void GlRenderer::DrawShadowMap(const std::vector<DrawItem>& casters, const glm::mat4& lightViewProjection,
+                               int size) {
+    shadowMap_.BeginDrawing(size);
+    for (const auto& program : shadowPrograms_) {
+        program->shader.Use();
+        glUniformMatrix4fv(program->viewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+    }
+    // Both faces, pushed back a little, so lit faces do not shadow themselves.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    DrawItems(casters, 0, nullptr);
+    glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void GlRenderer::UploadInstances(const std::vector<const std::vector<DrawItem>*>& lists) {
@@ -152,14 +171,19 @@ void GlRenderer::UploadInstances(const std::vector<const std::vector<DrawItem>*>
                  instanceData_.data(), GL_STREAM_DRAW);
 }
 
-void GlRenderer::DrawItems(const std::vector<DrawItem>& items, std::size_t firstInstance, bool lit) {
+void GlRenderer::DrawItems(const std::vector<DrawItem>& items, std::size_t firstInstance, const PassState* lit) {
     for (std::size_t begin = 0; begin < items.size();) {
         std::size_t end = begin + 1;
         while (end < items.size() && RenderQueue::SameBatch(items[begin], items[end])) ++end;
         const DrawItem& item = items[begin];
+        if (lit) {
+            UseLitProgram(item, *lit);
+            if (item.texture) textures_.Bind(item.material->mainTexture(), frame_);
+        } else {
+            shadowPrograms_[item.dissolving]->shader.Use();
+        }
         meshes_.Bind(item.renderer->mesh, frame_);
         meshes_.BindInstances(firstInstance + begin);
-        if (lit) textures_.Bind(item.material->mainTexture(), frame_);
         // The view mirrors z, which turns every triangle's winding; a mirrored object turns it back.
         glFrontFace(item.mirrored ? GL_CCW : GL_CW);
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(item.subMesh.indexCount), GL_UNSIGNED_INT,
@@ -170,40 +194,32 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items, std::size_t first
     glBindVertexArray(0);
 }
 
-void GlRenderer::SetLitUniforms(const glm::mat4& viewProjection, const glm::vec3& eye, const LightSet& lights,
-                                const glm::mat4& shadowMatrix) {
-    const LitUniforms& u = litUniforms_;
-    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
-    glUniform1f(u.shadowStrength, lights.shadows ? kShadowStrength : 0.0f);
-    glUniform2f(u.shadowTexel, 1.0f / GlShadowMap::kSize, 1.0f / GlShadowMap::kSize);
-    glUniform3fv(u.cameraPosition, 1, glm::value_ptr(eye));
-    glUniform3fv(u.ambientSky, 1, glm::value_ptr(lights.ambientSky));
-    glUniform3fv(u.ambientGround, 1, glm::value_ptr(lights.ambientGround));
-
-    glm::vec3 directions[LightSet::kMaxDirectional], colours[LightSet::kMaxDirectional];
+void GlRenderer::UseLitProgram(const DrawItem& item, const PassState& pass) {
+    ShaderSources::LitFeatures features = pass.lighting;
+    features.dissolve = item.dissolving;
+    features.textured = item.texture != nullptr;
+    GlLitPrograms::Program& p = litPrograms_.Get(features);
+    p.shader.Use();
+    if (p.pass == pass_) return;
+    p.pass = pass_;
+    const LightSet& lights = *pass.lights;
+    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(pass.viewProjection));
+    glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(pass.shadowMatrix));
+    glUniform1f(p.shadowStrength, kShadowStrength);
+    glUniform3fv(p.cameraPosition, 1, glm::value_ptr(pass.eye));
+    glUniform3fv(p.ambientSky, 1, glm::value_ptr(lights.ambientSky));
+    glUniform3fv(p.ambientGround, 1, glm::value_ptr(lights.ambientGround));
     for (std::size_t i = 0; i < lights.directional.size(); ++i) {
-        directions[i] = glm::normalize(lights.directional[i].direction);
-        colours[i] = lights.directional[i].colour;
+        auto index = static_cast<GLint>(i);
+        glm::vec3 direction = glm::normalize(lights.directional[i].direction);
+        glUniform3fv(p.directionalDirection + index, 1, glm::value_ptr(direction));
+        glUniform3fv(p.directionalColour + index, 1, glm::value_ptr(lights.directional[i].colour));
     }
-    auto directionalCount = static_cast<GLsizei>(lights.directional.size());
-    glUniform1i(u.directionalCount, directionalCount);
-    if (directionalCount > 0) {
-        glUniform3fv(u.directionalDirection, directionalCount, glm::value_ptr(directions[0]));
-        glUniform3fv(u.directionalColour, directionalCount, glm::value_ptr(colours[0]));
-    }
-
-    glm::vec4 positions[LightSet::kMaxPoint];
-    glm::vec3 pointColours[LightSet::kMaxPoint];
     for (std::size_t i = 0; i < lights.points.size(); ++i) {
-        positions[i] = glm::vec4(lights.points[i].position, lights.points[i].range);
-        pointColours[i] = lights.points[i].colour;
-    }
-    auto pointCount = static_cast<GLsizei>(lights.points.size());
-    glUniform1i(u.pointCount, pointCount);
-    if (pointCount > 0) {
-        glUniform4fv(u.pointPosition, pointCount, glm::value_ptr(positions[0]));
-        glUniform3fv(u.pointColour, pointCount, glm::value_ptr(pointColours[0]));
+        auto index = static_cast<GLint>(i);
+        glm::vec4 position(lights.points[i].position, lights.points[i].range);
+        glUniform4fv(p.pointPosition + index, 1, glm::value_ptr(position));
+        glUniform3fv(p.pointColour + index, 1, glm::value_ptr(lights.points[i].colour));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -8,6 +9,7 @@
 #include "platform/render/LightSet.h"
 #include "platform/render/RenderQueue.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/gl/GlLitPrograms.h"
 #include "platform/render/gl/GlMeshCache.h"
 #include "platform/render/gl/GlRenderTarget.h"
 #include "platform/render/gl/GlShader.h"
@@ -35,30 +37,39 @@ public:
     GLuint TextureName(const std::shared_ptr<Texture>& texture);
 
 private:
-    struct LitUniforms {
-        GLint viewProjection, shadowMatrix, mainTexture, shadowMap, shadowStrength, shadowTexel, cameraPosition,
-            ambientSky, ambientGround, directionalCount, directionalDirection, directionalColour, pointCount,
-            pointPosition, pointColour;
+    struct ShadowProgram {
+        GlShader shader;
+        GLint viewProjection;
+        explicit ShadowProgram(bool dissolve);
+    };
+    // What one camera pass draws with.
+    struct PassState {
+        glm::mat4 viewProjection;
+        glm::vec3 eye;
+        const LightSet* lights;
+        glm::mat4 shadowMatrix;
+        ShaderSources::LitFeatures lighting;
     };
 
     void DrawCamera(const Camera& camera, const std::vector<MeshRenderer*>& renderers);
+    void DrawShadowMap(const std::vector<DrawItem>& casters, const glm::mat4& lightViewProjection, int size);
     void UploadInstances(const std::vector<const std::vector<DrawItem>*>& lists);
-    void DrawItems(const std::vector<DrawItem>& items, std::size_t firstInstance, bool lit);
-    void SetLitUniforms(const glm::mat4& viewProjection, const glm::vec3& eye, const LightSet& lights,
-                        const glm::mat4& shadowMatrix);
+    // Draws items in runs that one instanced call covers; `lit` null draws depth only.
+    void DrawItems(const std::vector<DrawItem>& items, std::size_t firstInstance, const PassState* lit);
+    void UseLitProgram(const DrawItem& item, const PassState& pass);
     void Present();
 
     GLuint instanceBuffer_ = 0;
-    GlShader lit_;
-    GlShader shadow_;
-    LitUniforms litUniforms_{};
-    GLint shadowViewProjection_ = -1;
+    GlLitPrograms litPrograms_;
+    std::unique_ptr<ShadowProgram> shadowPrograms_[2];  // without and with dissolve
     GlMeshCache meshes_;
     GlTextureCache textures_;
     GlRenderTarget target_;
     GlShadowMap shadowMap_;
     std::vector<float> instanceData_;
     std::int64_t frame_ = 0;
+    std::int64_t pass_ = 0;
+    ShaderSources::LitFeatures preparedLighting_{-1};
 };
 
 }  // namespace grue

@@ -46,26 +46,38 @@ constexpr const char* kLitVertexMain = R"(
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 out vec3 vWorldPosition;
-out vec3 vLocalPosition;
 out vec3 vNormal;
 out vec4 vColour;
-out vec2 vUv;
-out vec3 vShadowPosition;
 flat out vec4 vEmission;
 flat out vec4 vSpecular;
+#if TEXTURED
+out vec2 vUv;
+#endif
+#if SHADOWS
+out vec3 vShadowPosition;
+#endif
+#if DISSOLVE
+out vec3 vLocalPosition;
 flat out vec3 vEdge;
+#endif
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorldPosition = world.xyz;
-    vLocalPosition = aPosition;
     vNormal = transpose(inverse(mat3(model))) * aNormal;
     vColour = aColour * iColour;
-    vUv = aUv;
-    vShadowPosition = (uShadowMatrix * world).xyz;
     vEmission = iEmission;
     vSpecular = iSpecular;
+#if TEXTURED
+    vUv = aUv;
+#endif
+#if SHADOWS
+    vShadowPosition = (uShadowMatrix * world).xyz;
+#endif
+#if DISSOLVE
+    vLocalPosition = aPosition;
     vEdge = iEdge.rgb;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
@@ -74,109 +86,145 @@ constexpr const char* kLitFragmentInputs = R"(
 precision highp float;
 precision highp sampler2DShadow;
 in vec3 vWorldPosition;
-in vec3 vLocalPosition;
 in vec3 vNormal;
 in vec4 vColour;
-in vec2 vUv;
-in vec3 vShadowPosition;
 flat in vec4 vEmission;
 flat in vec4 vSpecular;
-flat in vec3 vEdge;
+#if TEXTURED
+in vec2 vUv;
 uniform sampler2D uMainTexture;
+#endif
+#if SHADOWS
+in vec3 vShadowPosition;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
-uniform vec2 uShadowTexel;
+#endif
+#if DISSOLVE
+in vec3 vLocalPosition;
+flat in vec3 vEdge;
+#endif
 uniform vec3 uCameraPosition;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
-uniform int uDirectionalCount;
-uniform vec3 uDirectionalDirection[2];
-uniform vec3 uDirectionalColour[2];
-uniform int uPointCount;
-uniform vec4 uPointPosition[4];
-uniform vec3 uPointColour[4];
+#if DIRECTIONAL_LIGHTS > 0
+uniform vec3 uDirectionalDirection[DIRECTIONAL_LIGHTS];
+uniform vec3 uDirectionalColour[DIRECTIONAL_LIGHTS];
+#endif
+#if POINT_LIGHTS > 0
+uniform vec4 uPointPosition[POINT_LIGHTS];
+uniform vec3 uPointColour[POINT_LIGHTS];
+#endif
 layout(location = 0) out vec4 fragColour;
 )";
 
-// Four depth-compare taps, each filtered by the hardware: soft enough edges for voxel shadows.
+// One depth compare, filtered by the hardware across four texels: soft enough edges for voxel
+// shadows at a quarter of the cost of four taps.
 constexpr const char* kLitFragmentMain = R"(
+#if SHADOWS
 float Shadow() {
-    if (uShadowStrength <= 0.0) return 1.0;
     vec3 p = vShadowPosition;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float lit = texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, p.z));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, p.z));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, p.z));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, p.z));
-    return mix(1.0, lit * 0.25, uShadowStrength);
+    return mix(1.0, texture(uShadowMap, p), uShadowStrength);
 }
+#endif
 void main() {
+#if DISSOLVE
     float dissolve = vEmission.w;
-    float edge = 0.0;
-    if (dissolve > 0.0) {
-        float noise = DissolveNoise(vLocalPosition);
-        if (noise < dissolve) discard;
-        edge = 1.0 - smoothstep(dissolve, dissolve + 0.07, noise);
-    }
+    float noise = DissolveNoise(vLocalPosition);
+    if (noise < dissolve) discard;
+    float edge = dissolve > 0.0 ? 1.0 - smoothstep(dissolve, dissolve + 0.07, noise) : 0.0;
+#endif
+#if TEXTURED
     vec4 albedo = vColour * texture(uMainTexture, vUv);
+#else
+    vec4 albedo = vColour;
+#endif
     vec3 n = normalize(vNormal);
     vec3 v = normalize(uCameraPosition - vWorldPosition);
     float shininess = exp2(1.0 + vSpecular.w * 9.0);
     vec3 diffuse = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 specular = vec3(0.0);
-    for (int i = 0; i < uDirectionalCount; ++i) {
+#if DIRECTIONAL_LIGHTS > 0
+    for (int i = 0; i < DIRECTIONAL_LIGHTS; ++i) {
         vec3 l = -uDirectionalDirection[i];
         float lambert = max(dot(n, l), 0.0);
-        if (lambert <= 0.0) continue;
-        vec3 light = uDirectionalColour[i] * (i == 0 ? Shadow() : 1.0);
+        vec3 light = uDirectionalColour[i];
+#if SHADOWS
+        if (i == 0) light *= Shadow();
+#endif
         diffuse += light * lambert;
         specular += light * pow(max(dot(n, normalize(l + v)), 0.0), shininess) * lambert;
     }
-    for (int i = 0; i < uPointCount; ++i) {
+#endif
+#if POINT_LIGHTS > 0
+    for (int i = 0; i < POINT_LIGHTS; ++i) {
         vec3 toLight = uPointPosition[i].xyz - vWorldPosition;
         float distance = length(toLight);
-        float fade = clamp(1.0 - pow(distance / uPointPosition[i].w, 2.0), 0.0, 1.0);
+        float fade = clamp(1.0 - distance * distance / (uPointPosition[i].w * uPointPosition[i].w), 0.0, 1.0);
         vec3 l = toLight / max(distance, 1e-4);
-        float lambert = max(dot(n, l), 0.0);
-        vec3 light = uPointColour[i] * fade * fade;
-        diffuse += light * lambert;
-        specular += light * pow(max(dot(n, normalize(l + v)), 0.0), shininess) * lambert;
+        diffuse += uPointColour[i] * (fade * fade * max(dot(n, l), 0.0));
     }
+#endif
     vec3 colour = albedo.rgb * diffuse + vSpecular.rgb * specular * vSpecular.w + vEmission.rgb;
+#if DISSOLVE
     colour = mix(colour, vEdge * 1.8, edge);
+#endif
     fragColour = vec4(colour, albedo.a);
 }
 )";
 
 constexpr const char* kShadowVertexMain = R"(
 uniform mat4 uViewProjection;
+#if DISSOLVE
 out vec3 vLocalPosition;
 flat out float vDissolve;
+#endif
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+#if DISSOLVE
     vLocalPosition = aPosition;
     vDissolve = iEmission.w;
+#endif
     gl_Position = uViewProjection * model * vec4(aPosition, 1.0);
 }
 )";
 
 constexpr const char* kShadowFragmentInputs = R"(
 precision highp float;
+#if DISSOLVE
 in vec3 vLocalPosition;
 flat in float vDissolve;
+#endif
 )";
 
 constexpr const char* kShadowFragmentMain = R"(
 void main() {
-    if (vDissolve > 0.0 && DissolveNoise(vLocalPosition) < vDissolve) discard;
+#if DISSOLVE
+    if (DissolveNoise(vLocalPosition) < vDissolve) discard;
+#endif
 }
 )";
 
+std::string Defines(const LitFeatures& f) {
+    return "#define DIRECTIONAL_LIGHTS " + std::to_string(f.directionalLights) + "\n#define POINT_LIGHTS " +
+           std::to_string(f.pointLights) + "\n#define SHADOWS " + (f.shadows ? "1" : "0") + "\n#define DISSOLVE " +
+           (f.dissolve ? "1" : "0") + "\n#define TEXTURED " + (f.textured ? "1" : "0") + "\n";
+}
+
+std::string DissolveDefine(bool dissolve) { return std::string("#define DISSOLVE ") + (dissolve ? "1\n" : "0\n"); }
+
 }  // namespace
 
-std::string LitVertex() { return std::string(kInstanceInputs) + kLitVertexMain; }
-std::string LitFragment() { return std::string(kLitFragmentInputs) + kDissolveNoise + kLitFragmentMain; }
-std::string ShadowVertex() { return std::string(kInstanceInputs) + kShadowVertexMain; }
-std::string ShadowFragment() { return std::string(kShadowFragmentInputs) + kDissolveNoise + kShadowFragmentMain; }
+std::string LitVertex(const LitFeatures& f) { return Defines(f) + kInstanceInputs + kLitVertexMain; }
+
+std::string LitFragment(const LitFeatures& f) {
+    return Defines(f) + kLitFragmentInputs + (f.dissolve ? kDissolveNoise : "") + kLitFragmentMain;
+}
+
+std::string ShadowVertex(bool dissolve) { return DissolveDefine(dissolve) + kInstanceInputs + kShadowVertexMain; }
+
+std::string ShadowFragment(bool dissolve) {
+    return DissolveDefine(dissolve) + kShadowFragmentInputs + (dissolve ? kDissolveNoise : "") + kShadowFragmentMain;
+}
 
 }  // namespace grue::ShaderSources

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Rendered frame time at each quality level, in a 540 x 1170 window on Xvfb with Mesa's software
+# renderer: once on every core, once on two (LP_NUM_THREADS caps llvmpipe's own threads).
+# Usage: bench/render_bench.sh [build-dir]
+set -euo pipefail
+build=${1:-build}
+bench="$build/bench/grue_bench"
+command -v xvfb-run >/dev/null || { echo "render_bench: xvfb-run is not installed" >&2; exit 1; }
+run() {
+  xvfb-run -a -s "-screen 0 1280x1400x24" "$@" "$bench" --benchmark_filter=BM_RenderShowcaseFrame \
+    --benchmark_counters_tabular=true 2>&1 | grep -E "BM_|Benchmark|---"
+}
+echo "== all $(nproc) cores"
+run env -u SDL_VIDEODRIVER
+echo "== two cores (taskset -c 0,1, LP_NUM_THREADS=2)"
+run taskset -c 0,1 env -u SDL_VIDEODRIVER LP_NUM_THREADS=2
