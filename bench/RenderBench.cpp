@@ -3,15 +3,13 @@
 // in a 540 × 1170 window, including the swap to the display. Run under Xvfb with
 // bench/render_bench.sh for Mesa's software renderer on all cores and on two; without a display
 // it draws offscreen.
-#include <benchmark/benchmark.h>
-
 #include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-
-#include <epoxy/gl.h>
 
 #include "content/visuals/ShowcaseScene.h"
 #include "platform/app/Window.h"
@@ -29,7 +27,8 @@ void ReportFrameTimes(benchmark::State& state, std::vector<double>& millis) {
     if (millis.empty()) return;
     std::sort(millis.begin(), millis.end());
     state.counters["median_ms"] = millis[millis.size() / 2];
-    state.counters["p99_ms"] = millis[static_cast<std::size_t>(0.99 * static_cast<double>(millis.size() - 1))];
+    state.counters["p99_ms"] =
+        millis[static_cast<std::size_t>(0.99 * static_cast<double>(millis.size() - 1))];
 }
 
 void BM_RenderShowcaseFrame(benchmark::State& state) {
@@ -67,11 +66,16 @@ void BM_RenderShowcaseFrame(benchmark::State& state) {
         millis.push_back(seconds * 1000.0);
     }
     ReportFrameTimes(state, millis);
-    state.SetLabel(std::string(SDL_GetCurrentVideoDriver()) + " " + std::to_string(renderer.screenSize().x) + "x" +
-                   std::to_string(renderer.screenSize().y));
+    state.SetLabel(std::string(SDL_GetCurrentVideoDriver()) + " " + std::to_string(renderer.screenSize().x) +
+                   "x" + std::to_string(renderer.screenSize().y));
 }
 // Low, Medium and High: the render scales 0.5, 2/3 and 1, in thousandths.
-BENCHMARK(BM_RenderShowcaseFrame)->Arg(500)->Arg(667)->Arg(1000)->Iterations(300)->UseManualTime()
+BENCHMARK(BM_RenderShowcaseFrame)
+    ->Arg(500)
+    ->Arg(667)
+    ->Arg(1000)
+    ->Iterations(300)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

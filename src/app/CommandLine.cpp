@@ -22,6 +22,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     app.add_option("--screen", screen, "Headless screen size WxH (default 1080x2340)");
     app.add_option("--now", now, "Headless: local wall-clock time at start, \"yyyy-MM-dd HH:mm:ss\"");
     app.add_option("--time-server", timeServer, "Address whose Date header gives the network time");
+    app.add_flag("--autoplay", options.autoplay, "Let a careful bot play through the real touch input");
     app.add_flag("--print-records", options.printRecords, "Print every stored record as JSON and exit");
     app.add_option("--capture", capture, "Write the screen at frame FRAME (from 0) to FILE as PNG")
         ->expected(2)
@@ -40,7 +41,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
         long long frame = -1;
         char extra = 0;
         if (std::sscanf(capture[0].c_str(), "%lld%c", &frame, &extra) != 1 || frame < 0) {
-            std::fprintf(stderr, "grue: --capture wants a frame number and a file (got \"%s\")\n", capture[0].c_str());
+            std::fprintf(stderr, "grue: --capture wants a frame number and a file (got \"%s\")\n",
+                         capture[0].c_str());
             return 2;
         }
         options.capture = CaptureRequest{frame, capture[1]};

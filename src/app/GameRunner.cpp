@@ -9,9 +9,8 @@
 #include "app/HeadlessReport.h"
 #include "app/PrintRecords.h"
 #include "app/WindowRun.h"
-#include "content/GameScenes.h"
+#include "app/GameHost.h"
 #include "content/Settings.h"
-#include "content/visuals/ShowcaseScene.h"
 #include "platform/core/Engine.h"
 #include "platform/app/Browser.h"
 #include "platform/core/Log.h"
@@ -39,8 +38,8 @@ bool WriteReport(const std::filesystem::path& file, const nlohmann::ordered_json
     return static_cast<bool>(out);
 }
 
-int RunHeadless(const LaunchOptions& options, std::unique_ptr<KeyValueStore> store, const std::filesystem::path& dir,
-                const std::optional<InputScript>& script) {
+int RunHeadless(const LaunchOptions& options, std::unique_ptr<KeyValueStore> store,
+                const std::filesystem::path& dir, const std::optional<InputScript>& script) {
     EngineConfig config;
     config.clock = std::make_unique<SimulatedClock>(options.now.value_or(DateTime::LocalNow()));
     config.store = std::move(store);
@@ -52,14 +51,8 @@ int RunHeadless(const LaunchOptions& options, std::unique_ptr<KeyValueStore> sto
     // A scripted press of the home-page button must not start a browser on the host.
     Browser::SetOpener([](const std::string&) { return true; });
     HeadlessRenderer renderer(engine, {options.screenWidth, options.screenHeight});
-    RegisterGameScenes(engine.scenes());
-    RegisterVisualScenes(engine.scenes());
-    std::string startScene = options.scene.value_or(kStartSceneName);
-    if (!engine.scenes().Has(startScene)) {
-        std::fprintf(stderr, "grue: there is no scene \"%s\"\n", startScene.c_str());
-        return 2;
-    }
-    engine.scenes().LoadScene(startScene);
+    GameHost host(engine, options, false);
+    if (!host.LoadFirstScene(options)) return 2;
 
     auto started = std::chrono::steady_clock::now();
     long long frame = 0;

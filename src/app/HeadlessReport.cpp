@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "player/Player.h"
 #include "state/PlayerProfile.h"
 #include "state/PlayerStatus.h"
 
@@ -41,6 +42,9 @@ nlohmann::ordered_json BuildReport(Engine& engine, const RunFacts& facts) {
     report["ownedSkins"] = owned;
     report["currentScore"] = PlayerStatus::currentScore;
     report["maxScore"] = PlayerStatus::maxScore;
+    report["distance"] = PlayerStatus::maxScore;
+    const Player* player = engine.FindObjectOfType<Player>();
+    report["causeOfDeath"] = ToString(player ? player->causeOfDeath : CauseOfDeath::Alive);
     report["deaths"] = Deaths();
     report["log"] = {{"lines", Log::LineCount()}, {"last", Log::RecentTexts(kReportedLogLines)}};
     return report;

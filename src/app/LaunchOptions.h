@@ -30,6 +30,7 @@ struct LaunchOptions {
     std::optional<DateTime> now;
     std::optional<std::string> timeServer;
     bool printRecords = false;
+    bool autoplay = false;  // the bot plays the play scene
     std::optional<CaptureRequest> capture;
     std::optional<std::string> scene;  // the first scene instead of the start scene
 };

@@ -6,8 +6,7 @@
 #include <string>
 
 #include "app/FrameCapture.h"
-#include "content/GameScenes.h"
-#include "content/visuals/ShowcaseScene.h"
+#include "app/GameHost.h"
 #include "platform/app/EventPump.h"
 #include "platform/app/FrameLimiter.h"
 #include "platform/app/Window.h"
@@ -46,14 +45,8 @@ int RunWindowed(const LaunchOptions& options, std::unique_ptr<KeyValueStore> sto
         std::fprintf(stderr, "grue: the renderer cannot start: %s\n", e.what());
         return 1;
     }
-    RegisterGameScenes(engine.scenes());
-    RegisterVisualScenes(engine.scenes());
-    std::string startScene = options.scene.value_or(kStartSceneName);
-    if (!engine.scenes().Has(startScene)) {
-        std::fprintf(stderr, "grue: there is no scene \"%s\"\n", startScene.c_str());
-        return 2;
-    }
-    engine.scenes().LoadScene(startScene);
+    GameHost host(engine, options, true);
+    if (!host.LoadFirstScene(options)) return 2;
 
     EventPump events(engine, *window, *renderer);
     FrameLimiter limiter(kTargetFrameRate);

@@ -16,7 +16,9 @@ const glm::vec4 kHidden(255.0f, 255.0f, 255.0f, 0.0f);
 
 }  // namespace
 
-void GifUtil::Awake() { ClaimSurvivingInstance(*this, Instance); }
+void GifUtil::Awake() {
+    ClaimSurvivingInstance(*this, Instance);
+}
 
 void GifUtil::Start() {
     // Every player has its own texture, made when it woke: the picture shows that one.
@@ -24,7 +26,9 @@ void GifUtil::Start() {
     Stop();
 }
 
-void GifUtil::OnDestroy() { ReleaseInstance(*this, Instance); }
+void GifUtil::OnDestroy() {
+    ReleaseInstance(*this, Instance);
+}
 
 void GifUtil::Play() {
     if (glitchImage) glitchImage->color = kShown;

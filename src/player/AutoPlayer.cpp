@@ -245,8 +245,14 @@ void AutoPlayer::Update() {
         return;
     }
     if (!player) player = engine.FindObjectOfType<Player>();
-    if (!player || !player->m_transform) return;
-    if (PlayerStatus::playStatus != PlayStatus::Playing || !PlayerStatus::playable) return;
+    if (!player || !player->m_transform || !PlayerStatus::playable) return;
+    // On the home screen a player's first tap starts the run.
+    if (PlayerStatus::playStatus == PlayStatus::Home && engine.clock().time() >= nextDecisionTime_) {
+        Press({0.0f, 0.0f});
+        nextDecisionTime_ = engine.clock().time() + kDecisionPause;
+        return;
+    }
+    if (PlayerStatus::playStatus != PlayStatus::Playing) return;
     if (!Settled() || engine.clock().time() < nextDecisionTime_) return;
     Move move = Choose(player->m_transform->position());
     if (move == Move::None) return;

@@ -338,6 +338,7 @@ void Player::Die(CauseOfDeath cause) {
     if (PlayerStatus::invincible) return;
     PlayerStatus::playStatus = PlayStatus::Dead;
     PlayerStatus::bonusMode = false;
+    causeOfDeath = cause;
     Log::Message("Die for " + std::string(ToString(cause)));
 }
 

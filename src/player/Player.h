@@ -53,6 +53,7 @@ public:
     DateTime jumpStartTime;
     float chargeLevel = 0.0f;  // of the last hop
     bool onGroud = false;      // touching ground or a log
+    CauseOfDeath causeOfDeath = CauseOfDeath::Alive;  // the death animation to play
 
     void Start() override;
     void Update() override;

@@ -34,7 +34,8 @@ TEST(GifAnimation, FramesComeBackWithTheirColoursAndDelays) {
 
 TEST(GifAnimation, SeeThroughPixelsShowWhatTheDisposalLeft) {
     // Kept: the second frame's clear pixel still shows the first frame's red.
-    EXPECT_EQ(GifAnimation::Decode(TwoFrames(false)).frames()[1].image->At(0, 0), glm::u8vec4(255, 0, 0, 255));
+    EXPECT_EQ(GifAnimation::Decode(TwoFrames(false)).frames()[1].image->At(0, 0),
+              glm::u8vec4(255, 0, 0, 255));
     // Cleared: it shows nothing.
     EXPECT_EQ(GifAnimation::Decode(TwoFrames(true)).frames()[1].image->At(0, 0).a, 0);
     EXPECT_EQ(GifAnimation::Decode(TwoFrames(true)).frames()[1].image->At(1, 0), glm::u8vec4(255, 0, 0, 255));
@@ -56,7 +57,8 @@ TEST(GifAnimation, BrokenBytesAreRefused) {
     EXPECT_THROW(GifAnimation::Decode(std::vector<std::uint8_t>{'G', 'I', 'F'}), std::runtime_error);
     bytes.resize(bytes.size() / 2);
     EXPECT_THROW(GifAnimation::Decode(bytes), std::runtime_error);
-    EXPECT_THROW(GifAnimation::Encode(2, 1, kPalette, {GifAnimation::IndexedFrame{{1}, 10}}), std::invalid_argument);
+    EXPECT_THROW(GifAnimation::Encode(2, 1, kPalette, {GifAnimation::IndexedFrame{{1}, 10}}),
+                 std::invalid_argument);
 }
 
 TEST(GlitchPicture, IsAnAnimatedPictureWithHolesAndInk) {

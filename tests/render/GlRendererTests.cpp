@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include "platform/app/Window.h"
 #include "platform/physics/LayerMask.h"
@@ -138,15 +137,17 @@ TEST(GlShaders, EveryVariantBuildsForDesktopAndPhones) {
                 for (int parts = 0; parts < 8; ++parts) {
                     bool shadows = (parts & 1) != 0;
                     if (shadows && directional == 0) continue;
-                    ShaderSources::LitFeatures f{directional, points, shadows, (parts & 2) != 0, (parts & 4) != 0};
-                    EXPECT_NO_THROW(GlShader(ShaderSources::LitVertex(f), ShaderSources::LitFragment(f), profile.dialect))
+                    ShaderSources::LitFeatures f{directional, points, shadows, (parts & 2) != 0,
+                                                 (parts & 4) != 0};
+                    EXPECT_NO_THROW(
+                        GlShader(ShaderSources::LitVertex(f), ShaderSources::LitFragment(f), profile.dialect))
                         << directional << " directional, " << points << " point, parts " << parts;
                 }
             }
         }
         for (bool dissolve : {false, true}) {
-            EXPECT_NO_THROW(GlShader(ShaderSources::ShadowVertex(dissolve), ShaderSources::ShadowFragment(dissolve),
-                                     profile.dialect));
+            EXPECT_NO_THROW(GlShader(ShaderSources::ShadowVertex(dissolve),
+                                     ShaderSources::ShadowFragment(dissolve), profile.dialect));
         }
         SDL_GL_DeleteContext(context);
         SDL_DestroyWindow(window);

@@ -11,7 +11,8 @@ namespace {
 Image Sample() {
     Image image(3, 2);
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x) image.Set(x, y, {static_cast<std::uint8_t>(40 * x), static_cast<std::uint8_t>(100 * y), 7, 200});
+        for (int x = 0; x < 3; ++x)
+            image.Set(x, y, {static_cast<std::uint8_t>(40 * x), static_cast<std::uint8_t>(100 * y), 7, 200});
     return image;
 }
 

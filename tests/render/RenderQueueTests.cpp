@@ -22,7 +22,8 @@ protected:
         camera_ = cameraObject_->AddComponent<Camera>();
     }
 
-    MeshRenderer* Box(const std::string& name, glm::vec3 position, std::shared_ptr<const Mesh> mesh = nullptr) {
+    MeshRenderer* Box(const std::string& name, glm::vec3 position,
+                      std::shared_ptr<const Mesh> mesh = nullptr) {
         SceneObject* object = test_->CreateObject(name);
         object->localPosition = position;
         return object->AddComponent<MeshRenderer>(mesh ? mesh : cube_, Material());
@@ -95,7 +96,25 @@ TEST_F(RenderQueueTest, OpaqueItemsSharingAMeshFormOneBatchNearestFirst) {
     auto near = std::find(names.begin(), names.end(), "near cube");
     ASSERT_NE(near + 1, names.end());
     EXPECT_EQ(*(near + 1), "far cube");
-    EXPECT_TRUE(RenderQueue::SameBatch(queue.opaque[near - names.begin()], queue.opaque[near - names.begin() + 1]));
+    EXPECT_TRUE(
+        RenderQueue::SameBatch(queue.opaque[near - names.begin()], queue.opaque[near - names.begin() + 1]));
+}
+
+TEST_F(RenderQueueTest, EachPartOfASplitMeshUsesItsOwnMaterial) {
+    auto parts = std::make_shared<Mesh>(cube_->vertices(), cube_->indices());
+    parts->SetSubMeshes({{0, 30}, {30, 6}});
+    MeshRenderer* renderer = Box("two parts", {5, 0, 0}, parts);
+    renderer->materials.push_back(Material(glm::vec4(1, 0, 0, 1)));
+    RenderQueue queue = Build(*camera_);
+    ASSERT_EQ(queue.opaque.size(), 2u);
+    for (const DrawItem& item : queue.opaque) {
+        EXPECT_EQ(item.material, &renderer->materials[item.subMesh.firstIndex == 0 ? 0 : 1]);
+    }
+    // A third part with no material of its own takes the last one.
+    parts->SetSubMeshes({{0, 12}, {12, 12}, {24, 12}});
+    queue = Build(*camera_);
+    ASSERT_EQ(queue.opaque.size(), 3u);
+    EXPECT_EQ(queue.opaque.back().material, &renderer->materials[1]);
 }
 
 TEST_F(RenderQueueTest, ViewMatrixKeepsThePlayersRightOnTheRightOfThePicture) {

@@ -7,7 +7,9 @@
 namespace grue {
 namespace {
 
-glm::ivec2 EngineScreen(Engine& engine) { return {engine.screenWidth(), engine.screenHeight()}; }
+glm::ivec2 EngineScreen(Engine& engine) {
+    return {engine.screenWidth(), engine.screenHeight()};
+}
 
 TEST(RenderSystem, QualityScalesTheScreenTheGameSees) {
     testing::TestEngine test;

@@ -12,7 +12,8 @@ void ExpectOutwardWinding(const Mesh& mesh) {
     const auto& v = mesh.vertices();
     const auto& i = mesh.indices();
     for (std::size_t t = 0; t + 2 < i.size(); t += 3) {
-        glm::vec3 n = glm::cross(v[i[t + 1]].position - v[i[t]].position, v[i[t + 2]].position - v[i[t]].position);
+        glm::vec3 n =
+            glm::cross(v[i[t + 1]].position - v[i[t]].position, v[i[t + 2]].position - v[i[t]].position);
         ASSERT_GT(glm::dot(n, v[i[t]].normal), 0.0f) << "triangle " << t / 3;
     }
 }

@@ -13,11 +13,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+bool HaveXvfb() {
+    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+}
 
 // The Grue's purple: blue well above green, red between.
-bool IsGruePurple(glm::u8vec4 p) { return p.b > p.g + 50 && p.r > p.g + 20 && p.b > p.r; }
-bool IsGrassGreen(glm::u8vec4 p) { return p.g > p.r + 40 && p.g > p.b + 60; }
+bool IsGruePurple(glm::u8vec4 p) {
+    return p.b > p.g + 50 && p.r > p.g + 20 && p.b > p.r;
+}
+bool IsGrassGreen(glm::u8vec4 p) {
+    return p.g > p.r + 40 && p.g > p.b + 60;
+}
 
 // The real game in a real window on a virtual display: it starts, plays a few seconds of
 // scripted touches and keys, and writes the screen at one frame as PNG.
@@ -32,10 +38,10 @@ TEST(WindowSmoke, TheWindowShowsTheLitVoxelWorld) {
                   "90 axis Horizontal -1\n94 axis Horizontal 0\n";
     }
     fs::path shot = dir / "frame.png";
-    std::string command = "env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 1280x1400x24' '" GRUE_EXECUTABLE
-                          "' --data-dir '" + (dir / "data").string() + "' --scene VoxelShowcase --script '" +
-                          (dir / "play.txt").string() + "' --frames 150 --capture 120 '" + shot.string() +
-                          "' > '" + (dir / "log.txt").string() + "' 2>&1";
+    std::string command =
+        "env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 1280x1400x24' '" GRUE_EXECUTABLE "' --data-dir '" +
+        (dir / "data").string() + "' --scene VoxelShowcase --script '" + (dir / "play.txt").string() +
+        "' --frames 150 --capture 120 '" + shot.string() + "' > '" + (dir / "log.txt").string() + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (dir / "log.txt");
 
     auto picture = Image::ReadPng(shot);

@@ -1,6 +1,9 @@
 #include "content/skins/SkinCatalogue.h"
 
 #include "content/terrain/TerrainThemes.h"
+#include "content/audio/GameSounds.h"
+#include "content/player/PlayerTuning.h"
+#include "content/visuals/GrueModel.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneObject.h"
 #include "player/PlayerModel.h"
@@ -30,6 +33,12 @@ std::shared_ptr<SceneObject> MakeSkin(PlayerSkin skin, int indexInKind, std::sha
     model->terrainPattern = std::move(theme);
     if (model->grueType == GrueType::Season) model->gachaMonth = indexInKind + 1;
     if (model->grueType == GrueType::Special) model->unlockGrueCoins = kUnlockGrueCoins[indexInKind];
+    model->moveAudio1 = GameSounds().hop;
+    AddHopBody(*root);
+    // The voxel figure stands on its pivot; the hop body's origin is its centre, half a unit up.
+    auto look = MakeGrueModel();
+    look->localPosition = glm::vec3(0.0f, -0.5f, 0.0f);
+    look->SetParent(root.get(), false);
     return root;
 }
 

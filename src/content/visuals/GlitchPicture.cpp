@@ -14,8 +14,8 @@ constexpr int kFrameCentiseconds = 6;
 
 // 0 is see-through; the rest are the split channels of a broken screen.
 const std::vector<glm::u8vec3> kPalette = {
-    {0, 0, 0},       {0, 0, 0},     {255, 255, 255}, {0, 255, 255}, {255, 0, 255},
-    {255, 40, 60},   {40, 255, 90}, {40, 20, 70},    {120, 120, 140}, {20, 60, 255},
+    {0, 0, 0},     {0, 0, 0},     {255, 255, 255}, {0, 255, 255},   {255, 0, 255},
+    {255, 40, 60}, {40, 255, 90}, {40, 20, 70},    {120, 120, 140}, {20, 60, 255},
 };
 constexpr std::uint8_t kClear = 0;
 constexpr std::uint8_t kFirstInk = 1;
@@ -40,7 +40,8 @@ void Band(std::vector<std::uint8_t>& pixels, Scrambler& rng, int top, int height
     int shift = rng.Below(kWidth);
     int from = rng.Below(kWidth / 2);
     int to = std::min(kWidth, from + kWidth / 3 + rng.Below(kWidth));
-    std::uint8_t ink = static_cast<std::uint8_t>(kFirstInk + rng.Below(static_cast<int>(kPalette.size()) - 1));
+    std::uint8_t ink =
+        static_cast<std::uint8_t>(kFirstInk + rng.Below(static_cast<int>(kPalette.size()) - 1));
     for (int y = top; y < std::min(kHeight, top + height); ++y) {
         for (int x = from; x < to; ++x) {
             // Torn edges: some pixels of the band drop out, a few take another channel.
@@ -54,7 +55,8 @@ void Band(std::vector<std::uint8_t>& pixels, Scrambler& rng, int top, int height
 
 void Static(std::vector<std::uint8_t>& pixels, Scrambler& rng) {
     for (int i = 0; i < kWidth * kHeight / 12; ++i) {
-        pixels[static_cast<std::size_t>(rng.Below(kWidth * kHeight))] = static_cast<std::uint8_t>(rng.Below(2) ? 2 : 8);
+        pixels[static_cast<std::size_t>(rng.Below(kWidth * kHeight))] =
+            static_cast<std::uint8_t>(rng.Below(2) ? 2 : 8);
     }
 }
 

@@ -49,6 +49,8 @@ VoxelGrid GrueVoxels() {
     return grid;
 }
 
-std::shared_ptr<SceneObject> MakeGrueModel() { return MakeVoxelModel("Grue", GrueVoxels()); }
+std::shared_ptr<SceneObject> MakeGrueModel() {
+    return MakeVoxelModel("Grue", GrueVoxels());
+}
 
 }  // namespace grue

@@ -24,13 +24,13 @@ enum class Row { Grass, Road, River };
 
 constexpr int kFirstRow = -5;
 constexpr int kLastRow = 24;
-constexpr int kHalfWidth = 7;      // cells either side of the centre line
+constexpr int kHalfWidth = 7;     // cells either side of the centre line
 constexpr int kPlayableHalf = 4;  // beyond this the strip is darker, out of bounds
 constexpr float kFloorDepth = 0.5f;
 constexpr float kWaterDrop = 0.18f;
 
 Row RowAt(int x) {
-    static const Row kPattern[] = {Row::Grass, Row::Grass, Row::Road, Row::Road, Row::Grass,
+    static const Row kPattern[] = {Row::Grass, Row::Grass, Row::Road,  Row::Road, Row::Grass,
                                    Row::River, Row::River, Row::Grass, Row::Road, Row::Road,
                                    Row::Road,  Row::Grass, Row::River, Row::Grass};
     int n = static_cast<int>(std::size(kPattern));
@@ -45,7 +45,9 @@ std::uint32_t CellHash(int x, int z) {
     return h ^ (h >> 15);
 }
 
-glm::vec4 Shade(const glm::vec4& colour, float factor) { return glm::vec4(glm::vec3(colour) * factor, colour.a); }
+glm::vec4 Shade(const glm::vec4& colour, float factor) {
+    return glm::vec4(glm::vec3(colour) * factor, colour.a);
+}
 
 // Cars drive and logs float across the strip, coming back round at the far side.
 class Drift : public Cloneable<Drift> {
@@ -71,8 +73,8 @@ public:
     }
 };
 
-MeshRenderer& AddBlock(Scene& scene, const glm::vec3& position, const glm::vec3& size, const glm::vec4& colour,
-                       const std::string& name) {
+MeshRenderer& AddBlock(Scene& scene, const glm::vec3& position, const glm::vec3& size,
+                       const glm::vec4& colour, const std::string& name) {
     auto block = MakeMeshObject(name, UnitCube(), colour);
     block->localPosition = position;
     block->localScale = size;
@@ -82,7 +84,8 @@ MeshRenderer& AddBlock(Scene& scene, const glm::vec3& position, const glm::vec3&
 
 // The floor only receives shadows: nothing lies beneath it, and leaving it out of the shadow map
 // saves most of that pass.
-void AddFloorBlock(Scene& scene, const glm::vec3& position, const glm::vec4& colour, const std::string& name) {
+void AddFloorBlock(Scene& scene, const glm::vec3& position, const glm::vec4& colour,
+                   const std::string& name) {
     AddBlock(scene, position, {1, kFloorDepth, 1}, colour, name).castShadows = false;
 }
 
@@ -92,8 +95,8 @@ void AddTree(Scene& scene, int x, int z, int height) {
     for (int level = 0; level < height; ++level) {
         float size = 0.82f - 0.12f * static_cast<float>(level);
         glm::vec4 colour = level % 2 ? Palette::kLeavesLight : Palette::kLeaves;
-        AddBlock(scene, base + glm::vec3(0, 0.85f + 0.55f * static_cast<float>(level), 0), {size, 0.55f, size}, colour,
-                 "Leaves");
+        AddBlock(scene, base + glm::vec3(0, 0.85f + 0.55f * static_cast<float>(level), 0),
+                 {size, 0.55f, size}, colour, "Leaves");
     }
 }
 
@@ -121,7 +124,8 @@ void AddFloor(Scene& scene) {
             glm::vec3 cell(static_cast<float>(x), -kFloorDepth * 0.5f, static_cast<float>(z));
             switch (row) {
                 case Row::Grass:
-                    AddFloorBlock(scene, cell, Shade((x + z) % 2 ? Palette::kGrassLight : Palette::kGrassDark, shade),
+                    AddFloorBlock(scene, cell,
+                                  Shade((x + z) % 2 ? Palette::kGrassLight : Palette::kGrassDark, shade),
                                   "Grass");
                     break;
                 case Row::Road:
@@ -133,7 +137,8 @@ void AddFloor(Scene& scene) {
                     }
                     break;
                 case Row::River:
-                    AddFloorBlock(scene, cell - glm::vec3(0, kWaterDrop, 0), Shade(Palette::kWater, shade), "Water");
+                    AddFloorBlock(scene, cell - glm::vec3(0, kWaterDrop, 0), Shade(Palette::kWater, shade),
+                                  "Water");
                     break;
             }
         }
@@ -151,15 +156,17 @@ void AddProps(Scene& scene) {
                 bool edge = std::abs(z) > kPlayableHalf;
                 bool nearGrue = x >= -1 && x <= 1 && std::abs(z) <= 1;
                 if (nearGrue) continue;
-                if (h % 100 < (edge ? 55u : 12u)) AddTree(scene, x, z, 1 + static_cast<int>(h >> 8) % 3);
+                if (h % 100 < (edge ? 55u : 12u))
+                    AddTree(scene, x, z, 1 + static_cast<int>(h >> 8) % 3);
                 else if (h % 100 < (edge ? 60u : 16u)) {
-                    AddBlock(scene, {static_cast<float>(x), 0.15f, static_cast<float>(z)}, {0.55f, 0.3f, 0.5f},
-                             Palette::kRock, "Rock");
+                    AddBlock(scene, {static_cast<float>(x), 0.15f, static_cast<float>(z)},
+                             {0.55f, 0.3f, 0.5f}, Palette::kRock, "Rock");
                 }
             }
         } else if (row == Row::Road) {
             auto vehicle = MakeMeshObject("Car", carMesh, glm::vec4(1.0f));
-            vehicle->localPosition = {static_cast<float>(x), 0.0f, static_cast<float>(CellHash(x, 0) % 9) - 4.0f};
+            vehicle->localPosition = {static_cast<float>(x), 0.0f,
+                                      static_cast<float>(CellHash(x, 0) % 9) - 4.0f};
             float speed = x % 2 ? 2.2f : -1.6f;
             if (speed < 0.0f) vehicle->SetLocalEulerAngles({0, 180, 0});
             vehicle->AddComponent<Drift>()->speed = speed;
@@ -179,7 +186,7 @@ void AddProps(Scene& scene) {
         coin->localPosition = {static_cast<float>(x), 0.4f, x % 2 ? 1.0f : -2.0f};
         coin->SetLocalEulerAngles({90, 30, 0});
         coin->GetComponent<MeshRenderer>()->material().SetColor(Material::kEmissionColor,
-                                                                 glm::vec4(0.25f, 0.18f, 0.0f, 1));
+                                                                glm::vec4(0.25f, 0.18f, 0.0f, 1));
         scene.AddRoot(coin);
     }
 }

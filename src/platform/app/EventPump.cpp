@@ -13,7 +13,9 @@ namespace {
 
 constexpr int kMouseFinger = 0;
 
-glm::ivec2 ScreenSize(const Engine& engine) { return {engine.screenWidth(), engine.screenHeight()}; }
+glm::ivec2 ScreenSize(const Engine& engine) {
+    return {engine.screenWidth(), engine.screenHeight()};
+}
 
 }  // namespace
 
@@ -47,7 +49,9 @@ void EventPump::Handle(const SDL_Event& event) {
             input.FingerMove(kMouseFinger, MousePoint(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
+                !mouseDown_)
+                break;
             mouseDown_ = false;
             input.FingerUp(kMouseFinger, MousePoint(event.button.x, event.button.y));
             break;
@@ -56,7 +60,8 @@ void EventPump::Handle(const SDL_Event& event) {
             break;
         case SDL_FINGERMOTION:
             if (touchFingers_.count(event.tfinger.fingerId)) {
-                input.FingerMove(touchFingers_[event.tfinger.fingerId], TouchPoint(event.tfinger.x, event.tfinger.y));
+                input.FingerMove(touchFingers_[event.tfinger.fingerId],
+                                 TouchPoint(event.tfinger.x, event.tfinger.y));
             }
             break;
         case SDL_FINGERUP:
@@ -103,14 +108,30 @@ void EventPump::HandleWindow(const SDL_WindowEvent& event) {
 void EventPump::HandleKey(int scancode, bool down, bool repeat) {
     using Key = KeyAxes::Key;
     switch (scancode) {
-        case SDL_SCANCODE_UP: keys_.Set(Key::Up, down); break;
-        case SDL_SCANCODE_DOWN: keys_.Set(Key::Down, down); break;
-        case SDL_SCANCODE_LEFT: keys_.Set(Key::Left, down); break;
-        case SDL_SCANCODE_RIGHT: keys_.Set(Key::Right, down); break;
-        case SDL_SCANCODE_W: keys_.Set(Key::W, down); break;
-        case SDL_SCANCODE_S: keys_.Set(Key::S, down); break;
-        case SDL_SCANCODE_A: keys_.Set(Key::A, down); break;
-        case SDL_SCANCODE_D: keys_.Set(Key::D, down); break;
+        case SDL_SCANCODE_UP:
+            keys_.Set(Key::Up, down);
+            break;
+        case SDL_SCANCODE_DOWN:
+            keys_.Set(Key::Down, down);
+            break;
+        case SDL_SCANCODE_LEFT:
+            keys_.Set(Key::Left, down);
+            break;
+        case SDL_SCANCODE_RIGHT:
+            keys_.Set(Key::Right, down);
+            break;
+        case SDL_SCANCODE_W:
+            keys_.Set(Key::W, down);
+            break;
+        case SDL_SCANCODE_S:
+            keys_.Set(Key::S, down);
+            break;
+        case SDL_SCANCODE_A:
+            keys_.Set(Key::A, down);
+            break;
+        case SDL_SCANCODE_D:
+            keys_.Set(Key::D, down);
+            break;
         case SDL_SCANCODE_F11:
             if (down && !repeat) window_.ToggleFullscreen();
             return;
@@ -136,12 +157,14 @@ glm::vec2 EventPump::MousePoint(int x, int y) const {
     return WindowToScreen(glm::vec2(x, y), window_.size(), ScreenSize(engine_));
 }
 
-glm::vec2 EventPump::TouchPoint(float x, float y) const { return TouchToScreen(glm::vec2(x, y), ScreenSize(engine_)); }
+glm::vec2 EventPump::TouchPoint(float x, float y) const {
+    return TouchToScreen(glm::vec2(x, y), ScreenSize(engine_));
+}
 
 int EventPump::FingerFor(std::int64_t touchFinger) {
     // The smallest free number after the mouse's, so fingers keep small stable ids.
     int finger = kMouseFinger + 1;
-    for (bool taken = true; taken; ) {
+    for (bool taken = true; taken;) {
         taken = false;
         for (const auto& [sdlFinger, id] : touchFingers_) {
             if (id == finger) {

@@ -5,7 +5,8 @@
 namespace grue {
 
 FrameLimiter::FrameLimiter(double framesPerSecond)
-    : period_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond))),
+    : period_(
+          std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond))),
       next_(Clock::now() + period_) {}
 
 void FrameLimiter::Wait() {

@@ -17,7 +17,9 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-bool Camera::isMain() const { return gameObject() && gameObject()->tag == kMainCameraTag; }
+bool Camera::isMain() const {
+    return gameObject() && gameObject()->tag == kMainCameraTag;
+}
 
 bool Camera::DrawsLayer(int layer) const {
     if (layer < 0 || layer > 31) return false;

@@ -22,7 +22,8 @@ struct MemoryReader {
 
 int ReadFromMemory(GifFileType* gif, GifByteType* out, int length) {
     auto* reader = static_cast<MemoryReader*>(gif->UserData);
-    std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(length), reader->bytes.size() - reader->position);
+    std::size_t n =
+        std::min<std::size_t>(static_cast<std::size_t>(length), reader->bytes.size() - reader->position);
     std::memcpy(out, reader->bytes.data() + reader->position, n);
     reader->position += n;
     return static_cast<int>(n);
@@ -94,7 +95,8 @@ GifAnimation GifAnimation::Decode(std::span<const std::uint8_t> bytes) {
 
         Image before = gcb.DisposalMode == DISPOSE_PREVIOUS ? canvas : Image();
         DrawFrame(canvas, frame, map, gcb.TransparentColor);
-        float seconds = gcb.DelayTime < kShortestDelayCentiseconds ? kDefaultFrameSeconds : gcb.DelayTime / 100.0f;
+        float seconds =
+            gcb.DelayTime < kShortestDelayCentiseconds ? kDefaultFrameSeconds : gcb.DelayTime / 100.0f;
         animation.frames_.push_back({std::make_shared<const Image>(canvas), seconds});
         if (gcb.DisposalMode == DISPOSE_BACKGROUND) ClearRect(canvas, frame.ImageDesc);
         if (gcb.DisposalMode == DISPOSE_PREVIOUS) canvas = std::move(before);
@@ -104,9 +106,11 @@ GifAnimation GifAnimation::Decode(std::span<const std::uint8_t> bytes) {
 
 std::vector<std::uint8_t> GifAnimation::Encode(int width, int height, const std::vector<glm::u8vec3>& palette,
                                                const std::vector<IndexedFrame>& frames) {
-    if (palette.empty() || palette.size() > 256) throw std::invalid_argument("GIF palette needs 1 to 256 colours");
+    if (palette.empty() || palette.size() > 256)
+        throw std::invalid_argument("GIF palette needs 1 to 256 colours");
     // giflib wants a power-of-two colour count.
-    std::vector<GifColorType> colours(std::size_t{1} << std::max(1, GifBitSize(static_cast<int>(palette.size()))));
+    std::vector<GifColorType> colours(std::size_t{1}
+                                      << std::max(1, GifBitSize(static_cast<int>(palette.size()))));
     for (std::size_t i = 0; i < palette.size(); ++i) colours[i] = {palette[i].r, palette[i].g, palette[i].b};
     std::unique_ptr<ColorMapObject, void (*)(ColorMapObject*)> map(
         GifMakeMapObject(static_cast<int>(colours.size()), colours.data()), &GifFreeMapObject);

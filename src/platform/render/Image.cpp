@@ -50,7 +50,8 @@ Image Image::FromBottomUpRows(int width, int height, std::span<const std::uint8_
 std::vector<std::uint8_t> Image::EncodePng() const {
     std::vector<std::uint8_t> out;
     if (empty()) return out;
-    stbi_write_png_to_func(&AppendBytes, &out, width_, height_, kChannels, pixels_.data(), width_ * kChannels);
+    stbi_write_png_to_func(&AppendBytes, &out, width_, height_, kChannels, pixels_.data(),
+                           width_ * kChannels);
     return out;
 }
 

@@ -8,7 +8,8 @@
 
 namespace grue {
 
-LightSet LightSet::Gather(const std::vector<Light*>& lights, const AmbientLight* ambient, const glm::vec3& eye) {
+LightSet LightSet::Gather(const std::vector<Light*>& lights, const AmbientLight* ambient,
+                          const glm::vec3& eye) {
     LightSet set;
     if (ambient) {
         set.ambientSky = ambient->skyColor * ambient->intensity;
@@ -33,7 +34,8 @@ LightSet LightSet::Gather(const std::vector<Light*>& lights, const AmbientLight*
         if (light->type == Light::Type::Directional) {
             if (set.directional.size() < kMaxDirectional) set.directional.push_back(directionalOf(*light));
         } else if (light->range > 0.0f) {
-            set.points.push_back({light->gameObject()->position(), light->range, light->color * light->intensity});
+            set.points.push_back(
+                {light->gameObject()->position(), light->range, light->color * light->intensity});
         }
     }
     auto nearer = [&](const Point& a, const Point& b) {

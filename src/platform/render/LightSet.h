@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace grue {
 
@@ -33,7 +32,8 @@ struct LightSet {
     // The first directional light casts the shadow map.
     bool shadows = false;
 
-    static LightSet Gather(const std::vector<Light*>& lights, const AmbientLight* ambient, const glm::vec3& eye);
+    static LightSet Gather(const std::vector<Light*>& lights, const AmbientLight* ambient,
+                           const glm::vec3& eye);
 };
 
 }  // namespace grue

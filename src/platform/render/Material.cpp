@@ -1,6 +1,5 @@
 #include "platform/render/Material.h"
 
-
 namespace grue {
 namespace {
 
@@ -42,16 +41,18 @@ float Material::GetFloat(std::string_view name) const {
     return v ? *v : 0.0f;
 }
 
-void Material::SetFloat(std::string_view name, float value) { Store(floats_, name, value); }
-
-bool Material::HasFloat(std::string_view name) const { return Find(floats_, name) != nullptr; }
+void Material::SetFloat(std::string_view name, float value) {
+    Store(floats_, name, value);
+}
 
 glm::vec4 Material::GetColor(std::string_view name) const {
     const glm::vec4* v = Find(colours_, name);
     return v ? *v : glm::vec4(0.0f);
 }
 
-void Material::SetColor(std::string_view name, const glm::vec4& colour) { Store(colours_, name, colour); }
+void Material::SetColor(std::string_view name, const glm::vec4& colour) {
+    Store(colours_, name, colour);
+}
 
 std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
     const auto* v = Find(textures_, name);

@@ -1,12 +1,11 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/render/Texture.h"
 
@@ -42,7 +41,6 @@ public:
     void SetColor(std::string_view name, const glm::vec4& colour);
     std::shared_ptr<Texture> GetTexture(std::string_view name) const;
     void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);
-    bool HasFloat(std::string_view name) const;
 
     glm::vec4 color() const { return GetColor(kColor); }
     void SetColor(const glm::vec4& colour) { SetColor(kColor, colour); }

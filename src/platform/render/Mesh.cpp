@@ -15,21 +15,11 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
 
 void Mesh::SetSubMeshes(std::vector<SubMesh> subMeshes) {
     for (const SubMesh& s : subMeshes) {
-        if (s.firstIndex + s.indexCount > indices_.size()) throw std::out_of_range("Sub-mesh past the indices");
+        if (s.firstIndex + s.indexCount > indices_.size())
+            throw std::out_of_range("Sub-mesh past the indices");
     }
     subMeshes_ = std::move(subMeshes);
     if (subMeshes_.empty()) subMeshes_ = {SubMesh{0, static_cast<std::uint32_t>(indices_.size())}};
-}
-
-void Mesh::Append(const Mesh& other, const glm::vec3& offset) {
-    auto base = static_cast<std::uint32_t>(vertices_.size());
-    for (Vertex v : other.vertices_) {
-        v.position += offset;
-        vertices_.push_back(v);
-    }
-    for (std::uint32_t i : other.indices_) indices_.push_back(base + i);
-    subMeshes_ = {SubMesh{0, static_cast<std::uint32_t>(indices_.size())}};
-    ComputeBounds();
 }
 
 void Mesh::ComputeBounds() {

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace grue {
 
@@ -31,14 +30,12 @@ public:
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     // At least one: the whole index list when the mesh was not split.
     const std::vector<SubMesh>& subMeshes() const { return subMeshes_; }
+    // Splits the triangles into parts drawn with different materials (a body and its eyes).
     void SetSubMeshes(std::vector<SubMesh> subMeshes);
 
     // Axis-aligned bounds of the vertices, for culling and sorting.
     glm::vec3 boundsMin() const { return boundsMin_; }
     glm::vec3 boundsMax() const { return boundsMax_; }
-
-    // Appends another mesh moved by `offset` (voxel floors, merged props).
-    void Append(const Mesh& other, const glm::vec3& offset = glm::vec3(0.0f));
 
 private:
     void ComputeBounds();

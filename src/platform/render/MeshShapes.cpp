@@ -10,15 +10,16 @@ constexpr float kPi = 3.14159265358979f;
 // Outward facing: the triangle's cross product points along the normal.
 void AddTriangle(std::vector<std::uint32_t>& indices, const std::vector<Vertex>& vertices, std::uint32_t a,
                  std::uint32_t b, std::uint32_t c, const glm::vec3& normal) {
-    glm::vec3 n = glm::cross(vertices[b].position - vertices[a].position, vertices[c].position - vertices[a].position);
+    glm::vec3 n =
+        glm::cross(vertices[b].position - vertices[a].position, vertices[c].position - vertices[a].position);
     if (glm::dot(n, normal) < 0.0f) std::swap(b, c);
     indices.insert(indices.end(), {a, b, c});
 }
 
 }  // namespace
 
-void AddQuad(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices, const glm::vec3 (&corners)[4],
-             const glm::vec3& normal, const glm::vec4 (&colours)[4]) {
+void AddQuad(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices,
+             const glm::vec3 (&corners)[4], const glm::vec3& normal, const glm::vec4 (&colours)[4]) {
     static const glm::vec2 kUvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     auto base = static_cast<std::uint32_t>(vertices.size());
     for (int i = 0; i < 4; ++i) vertices.push_back({corners[i], normal, colours[i], kUvs[i]});

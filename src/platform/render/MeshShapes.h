@@ -1,8 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "platform/render/Mesh.h"
 
@@ -14,11 +13,12 @@ std::shared_ptr<Mesh> Box(const glm::vec3& size, const glm::vec4& colour = glm::
 // Lying in the xz plane, facing up.
 std::shared_ptr<Mesh> Plane(const glm::vec2& size, const glm::vec4& colour = glm::vec4(1.0f));
 // Standing on the y axis, with flat-shaded sides (a voxel world wants facets, not a smooth tube).
-std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments, const glm::vec4& colour = glm::vec4(1.0f));
+std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments,
+                               const glm::vec4& colour = glm::vec4(1.0f));
 
 // Appends a quad a-b-c-d (in order round its edge) facing `normal`, with both triangles wound
 // to face outward.
-void AddQuad(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices, const glm::vec3 (&corners)[4],
-             const glm::vec3& normal, const glm::vec4 (&colours)[4]);
+void AddQuad(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices,
+             const glm::vec3 (&corners)[4], const glm::vec3& normal, const glm::vec4 (&colours)[4]);
 
 }  // namespace grue::MeshShapes

@@ -13,7 +13,8 @@ constexpr float kOpaqueAlpha = 0.999f;
 constexpr float kInvisibleAlpha = 0.002f;
 
 float MaxScale(const glm::mat4& m) {
-    return std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+    return std::max(
+        {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
 }
 
 }  // namespace
@@ -30,11 +31,13 @@ bool RenderQueue::IsInvisible(const Material& material) {
 
 bool RenderQueue::SameBatch(const DrawItem& a, const DrawItem& b) {
     return a.mesh == b.mesh && a.subMesh.firstIndex == b.subMesh.firstIndex &&
-           a.subMesh.indexCount == b.subMesh.indexCount && a.texture == b.texture && a.mirrored == b.mirrored &&
-           a.dissolving == b.dissolving;
+           a.subMesh.indexCount == b.subMesh.indexCount && a.texture == b.texture &&
+           a.mirrored == b.mirrored && a.dissolving == b.dissolving;
 }
 
-bool RenderQueue::IsTransparent(const Material& material) { return DrawColour(material).a < kOpaqueAlpha; }
+bool RenderQueue::IsTransparent(const Material& material) {
+    return DrawColour(material).a < kOpaqueAlpha;
+}
 
 RenderQueue RenderQueue::Build(const std::vector<MeshRenderer*>& renderers, const View& view) {
     RenderQueue queue;
@@ -55,8 +58,15 @@ RenderQueue RenderQueue::Build(const std::vector<MeshRenderer*>& renderers, cons
         for (std::size_t i = 0; i < subMeshes.size(); ++i) {
             const Material& material = renderer->materials[std::min(i, renderer->materials.size() - 1)];
             if (IsInvisible(material)) continue;
-            DrawItem item{renderer, &mesh,    subMeshes[i], &material, material.mainTexture().get(),
-                          model,    distance, mirrored,     material.GetFloat(Material::kDissolveOffset) > 0.0f};
+            DrawItem item{renderer,
+                          &mesh,
+                          subMeshes[i],
+                          &material,
+                          material.mainTexture().get(),
+                          model,
+                          distance,
+                          mirrored,
+                          material.GetFloat(Material::kDissolveOffset) > 0.0f};
             // A shadow is cast by the solid shape, whatever its opacity.
             if (!view.shadowCastersOnly && IsTransparent(material)) {
                 queue.transparent.push_back(item);
@@ -75,4 +85,3 @@ RenderQueue RenderQueue::Build(const std::vector<MeshRenderer*>& renderers, cons
 }
 
 }  // namespace grue
-

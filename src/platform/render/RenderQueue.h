@@ -1,9 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/render/Frustum.h"
 #include "platform/render/Material.h"
@@ -21,7 +20,7 @@ struct DrawItem {
     const Material* material = nullptr;
     const Texture* texture = nullptr;  // null: plain white
     glm::mat4 model{1.0f};
-    float distance = 0.0f;  // eye to the centre of the bounds
+    float distance = 0.0f;    // eye to the centre of the bounds
     bool mirrored = false;    // a negative scale turns the triangles' winding round
     bool dissolving = false;  // drawn by the shader variant that can discard
 };

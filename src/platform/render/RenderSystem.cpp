@@ -18,7 +18,9 @@ RenderSystem::RenderSystem(Engine& engine, glm::ivec2 outputSize)
     if (current) throw std::logic_error("Only one renderer may run at a time");
     current = this;
     engine_.AddSystem(this);
-    DisplaySettings::SetResolutionHook([this](int width, int height) { SetScreenResolution({width, height}); });
+    DisplaySettings::SetResolutionHook([this](int width, int height) {
+        SetScreenResolution({width, height});
+    });
     ApplyScreenSize(outputSize_);
 }
 
@@ -28,7 +30,9 @@ RenderSystem::~RenderSystem() {
     current = nullptr;
 }
 
-RenderSystem* RenderSystem::Current() { return current; }
+RenderSystem* RenderSystem::Current() {
+    return current;
+}
 
 void RenderSystem::SetRenderScale(float scale) {
     if (!std::isfinite(scale) || scale <= 0.0f) throw std::invalid_argument("Render scale must be positive");
@@ -48,14 +52,19 @@ void RenderSystem::SetOutputSize(glm::ivec2 size) {
 }
 
 glm::ivec2 RenderSystem::ScaledSize(glm::ivec2 size, float scale) {
-    auto side = [scale](int pixels) { return std::max(1, static_cast<int>(static_cast<float>(pixels) * scale)); };
+    auto side = [scale](int pixels) {
+        return std::max(1, static_cast<int>(static_cast<float>(pixels) * scale));
+    };
     return {side(size.x), side(size.y)};
 }
 
-void RenderSystem::AddOverlayPass(OverlayPass* pass) { overlayPasses_.push_back(pass); }
+void RenderSystem::AddOverlayPass(OverlayPass* pass) {
+    overlayPasses_.push_back(pass);
+}
 
 void RenderSystem::RemoveOverlayPass(OverlayPass* pass) {
-    overlayPasses_.erase(std::remove(overlayPasses_.begin(), overlayPasses_.end(), pass), overlayPasses_.end());
+    overlayPasses_.erase(std::remove(overlayPasses_.begin(), overlayPasses_.end(), pass),
+                         overlayPasses_.end());
 }
 
 void RenderSystem::ApplyScreenSize(glm::ivec2 size) {

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <vector>
 
 namespace grue {
 namespace {
@@ -47,7 +46,8 @@ std::optional<glm::mat4> ShadowFit::LightViewProjection(const glm::mat4& cameraV
     glm::mat4 toWorld = glm::inverse(cameraViewProjection);
     std::vector<glm::vec3> points;
     for (float x : {-1.0f, 1.0f}) {
-        for (float y : {-1.0f, 1.0f}) ClipToGround(Unproject(toWorld, x, y, -1.0f), Unproject(toWorld, x, y, 1.0f), points);
+        for (float y : {-1.0f, 1.0f})
+            ClipToGround(Unproject(toWorld, x, y, -1.0f), Unproject(toWorld, x, y, 1.0f), points);
     }
     if (points.empty()) return std::nullopt;
     glm::vec3 lo = points.front(), hi = points.front();
@@ -74,7 +74,8 @@ std::optional<glm::mat4> ShadowFit::LightViewProjection(const glm::mat4& cameraV
 }
 
 glm::mat4 ShadowFit::TextureMatrix(const glm::mat4& lightViewProjection) {
-    glm::mat4 bias = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+    glm::mat4 bias =
+        glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
     return bias * lightViewProjection;
 }
 

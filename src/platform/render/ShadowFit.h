@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include <glm/glm.hpp>
+#include <optional>
 
 namespace grue {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <epoxy/gl.h>
+
 #include <memory>
 #include <utility>
 #include <vector>
-
-#include <epoxy/gl.h>
 
 #include "platform/render/gl/GlShader.h"
 #include "platform/render/gl/ShaderSources.h"

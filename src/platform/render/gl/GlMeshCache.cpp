@@ -12,7 +12,8 @@ constexpr GLuint kInstanceVec4Count = 8;
 
 void VertexInput(GLuint location, GLint size, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offset));
 }
 
 }  // namespace
@@ -46,7 +47,8 @@ void GlMeshCache::Upload(Entry& entry, const Mesh& mesh) {
     VertexInput(3, 2, offsetof(Vertex, uv));
     glGenBuffers(1, &entry.indexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(std::uint32_t)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(std::uint32_t)),
                  mesh.indices().data(), GL_STATIC_DRAW);
     for (GLuint i = 0; i < kInstanceVec4Count; ++i) {
         glEnableVertexAttribArray(kFirstInstanceLocation + i);

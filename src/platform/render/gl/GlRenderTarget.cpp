@@ -4,7 +4,9 @@
 
 namespace grue {
 
-GlRenderTarget::~GlRenderTarget() { Release(); }
+GlRenderTarget::~GlRenderTarget() {
+    Release();
+}
 
 void GlRenderTarget::BindAtSize(glm::ivec2 size) {
     if (framebuffer_ == 0 || size != size_) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <glm/glm.hpp>
-
 #include <epoxy/gl.h>
+
+#include <glm/glm.hpp>
 
 namespace grue {
 

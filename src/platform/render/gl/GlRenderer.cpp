@@ -1,9 +1,8 @@
 #include "platform/render/gl/GlRenderer.h"
 
 #include <algorithm>
-#include <optional>
-
 #include <glm/gtc/type_ptr.hpp>
+#include <optional>
 
 #include "platform/core/SceneObject.h"
 #include "platform/render/AmbientLight.h"
@@ -27,7 +26,9 @@ GLuint MakeBuffer() {
     return buffer;
 }
 
-void AppendVec4(std::vector<float>& out, const glm::vec4& v) { out.insert(out.end(), {v.x, v.y, v.z, v.w}); }
+void AppendVec4(std::vector<float>& out, const glm::vec4& v) {
+    out.insert(out.end(), {v.x, v.y, v.z, v.w});
+}
 
 void AppendInstance(std::vector<float>& out, const DrawItem& item) {
     const Material& m = *item.material;
@@ -60,16 +61,20 @@ GlRenderer::GlRenderer(Engine& engine, glm::ivec2 outputSize)
 }
 
 GlRenderer::ShadowProgram::ShadowProgram(bool dissolve)
-    : shader(ShaderSources::ShadowVertex(dissolve), ShaderSources::ShadowFragment(dissolve), GlShader::CurrentDialect()),
+    : shader(ShaderSources::ShadowVertex(dissolve), ShaderSources::ShadowFragment(dissolve),
+             GlShader::CurrentDialect()),
       viewProjection(shader.Uniform("uViewProjection")) {}
 
-GlRenderer::~GlRenderer() { glDeleteBuffers(1, &instanceBuffer_); }
+GlRenderer::~GlRenderer() {
+    glDeleteBuffers(1, &instanceBuffer_);
+}
 
 void GlRenderer::Render() {
     ++frame_;
     target_.BindAtSize(screenSize());
     std::vector<Camera*> cameras = engine().FindObjectsOfType<Camera>();
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     if (cameras.empty()) {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -97,9 +102,10 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<MeshRenderer
     auto drawsLayer = [&camera](int layer) { return camera.DrawsLayer(layer); };
 
     RenderQueue queue = RenderQueue::Build(renderers, {viewProjection, eye, drawsLayer, false});
-    LightSet lights = LightSet::Gather(engine().FindObjectsOfType<Light>(), engine().FindObjectOfType<AmbientLight>(),
-                                       eye);
-    int mapSize = std::max(kSmallestShadowMap, static_cast<int>(kShadowMapSize * std::min(1.0f, renderScale())));
+    LightSet lights =
+        LightSet::Gather(engine().FindObjectsOfType<Light>(), engine().FindObjectOfType<AmbientLight>(), eye);
+    int mapSize =
+        std::max(kSmallestShadowMap, static_cast<int>(kShadowMapSize * std::min(1.0f, renderScale())));
     std::optional<glm::mat4> lightViewProjection;
     if (lights.shadows) {
         lightViewProjection =
@@ -132,7 +138,6 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<MeshRenderer
     glClear(camera.clearFlags == Camera::ClearFlags::SolidColor ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT
                                                                 : GL_DEPTH_BUFFER_BIT);
     shadowMap_.BindForSampling(GL_TEXTURE1);
-    glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     DrawItems(queue.opaque, casters.size(), &pass);
 
@@ -171,7 +176,8 @@ void GlRenderer::UploadInstances(const std::vector<const std::vector<DrawItem>*>
                  instanceData_.data(), GL_STREAM_DRAW);
 }
 
-void GlRenderer::DrawItems(const std::vector<DrawItem>& items, std::size_t firstInstance, const PassState* lit) {
+void GlRenderer::DrawItems(const std::vector<DrawItem>& items, std::size_t firstInstance,
+                           const PassState* lit) {
     for (std::size_t begin = 0; begin < items.size();) {
         std::size_t end = begin + 1;
         while (end < items.size() && RenderQueue::SameBatch(items[begin], items[end])) ++end;
@@ -179,6 +185,12 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items, std::size_t first
         if (lit) {
             UseLitProgram(item, *lit);
             if (item.texture) textures_.Bind(item.material->mainTexture(), frame_);
+            // Through the holes of a dissolving model its inner faces show, so it stays solid.
+            if (item.dissolving) {
+                glDisable(GL_CULL_FACE);
+            } else {
+                glEnable(GL_CULL_FACE);
+            }
         } else {
             shadowPrograms_[item.dissolving]->shader.Use();
         }
@@ -228,11 +240,14 @@ void GlRenderer::Present() {
     glm::ivec2 to = outputSize();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT, from == to ? GL_NEAREST : GL_LINEAR);
+    glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT,
+                      from == to ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-GLuint GlRenderer::TextureName(const std::shared_ptr<Texture>& texture) { return textures_.Name(texture, frame_); }
+GLuint GlRenderer::TextureName(const std::shared_ptr<Texture>& texture) {
+    return textures_.Name(texture, frame_);
+}
 
 Image GlRenderer::CaptureScreen() {
     glm::ivec2 size = target_.size();

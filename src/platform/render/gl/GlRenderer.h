@@ -1,10 +1,10 @@
 #pragma once
 
+#include <epoxy/gl.h>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-#include <epoxy/gl.h>
 
 #include "platform/render/LightSet.h"
 #include "platform/render/RenderQueue.h"

@@ -31,7 +31,9 @@ std::string GlShader::WithVersion(std::string_view body, GlslDialect dialect) {
     return source;
 }
 
-GlslDialect GlShader::CurrentDialect() { return epoxy_is_desktop_gl() ? GlslDialect::Desktop330 : GlslDialect::Es300; }
+GlslDialect GlShader::CurrentDialect() {
+    return epoxy_is_desktop_gl() ? GlslDialect::Desktop330 : GlslDialect::Es300;
+}
 
 GlShader::GlShader(std::string_view vertexBody, std::string_view fragmentBody, GlslDialect dialect) {
     GLuint vertex = Compile(GL_VERTEX_SHADER, WithVersion(vertexBody, dialect));
@@ -59,6 +61,8 @@ GlShader::GlShader(std::string_view vertexBody, std::string_view fragmentBody, G
     throw std::runtime_error(std::string("shader program does not link: ") + log.data());
 }
 
-GlShader::~GlShader() { glDeleteProgram(program_); }
+GlShader::~GlShader() {
+    glDeleteProgram(program_);
+}
 
 }  // namespace grue

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <epoxy/gl.h>
+
 #include <string>
 #include <string_view>
-
-#include <epoxy/gl.h>
 
 namespace grue {
 

@@ -140,6 +140,10 @@ void main() {
     vec4 albedo = vColour;
 #endif
     vec3 n = normalize(vNormal);
+#if DISSOLVE
+    // An inner face seen through a hole is lit as the side facing the viewer.
+    if (!gl_FrontFacing) n = -n;
+#endif
     vec3 v = normalize(uCameraPosition - vWorldPosition);
     float shininess = exp2(1.0 + vSpecular.w * 9.0);
     vec3 diffuse = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
@@ -207,24 +211,32 @@ void main() {
 
 std::string Defines(const LitFeatures& f) {
     return "#define DIRECTIONAL_LIGHTS " + std::to_string(f.directionalLights) + "\n#define POINT_LIGHTS " +
-           std::to_string(f.pointLights) + "\n#define SHADOWS " + (f.shadows ? "1" : "0") + "\n#define DISSOLVE " +
-           (f.dissolve ? "1" : "0") + "\n#define TEXTURED " + (f.textured ? "1" : "0") + "\n";
+           std::to_string(f.pointLights) + "\n#define SHADOWS " + (f.shadows ? "1" : "0") +
+           "\n#define DISSOLVE " + (f.dissolve ? "1" : "0") + "\n#define TEXTURED " +
+           (f.textured ? "1" : "0") + "\n";
 }
 
-std::string DissolveDefine(bool dissolve) { return std::string("#define DISSOLVE ") + (dissolve ? "1\n" : "0\n"); }
+std::string DissolveDefine(bool dissolve) {
+    return std::string("#define DISSOLVE ") + (dissolve ? "1\n" : "0\n");
+}
 
 }  // namespace
 
-std::string LitVertex(const LitFeatures& f) { return Defines(f) + kInstanceInputs + kLitVertexMain; }
+std::string LitVertex(const LitFeatures& f) {
+    return Defines(f) + kInstanceInputs + kLitVertexMain;
+}
 
 std::string LitFragment(const LitFeatures& f) {
     return Defines(f) + kLitFragmentInputs + (f.dissolve ? kDissolveNoise : "") + kLitFragmentMain;
 }
 
-std::string ShadowVertex(bool dissolve) { return DissolveDefine(dissolve) + kInstanceInputs + kShadowVertexMain; }
+std::string ShadowVertex(bool dissolve) {
+    return DissolveDefine(dissolve) + kInstanceInputs + kShadowVertexMain;
+}
 
 std::string ShadowFragment(bool dissolve) {
-    return DissolveDefine(dissolve) + kShadowFragmentInputs + (dissolve ? kDissolveNoise : "") + kShadowFragmentMain;
+    return DissolveDefine(dissolve) + kShadowFragmentInputs + (dissolve ? kDissolveNoise : "") +
+           kShadowFragmentMain;
 }
 
 }  // namespace grue::ShaderSources

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace grue {
+
+class AudioDevice;
+class Engine;
+class PhysicsWorld;
+class UISystem;
+struct LaunchOptions;
+
+// What every run of the game attaches to its engine, with a window or without: physics, the
+// interface layer and the sound device (a silent one headless), and the scenes.
+class GameHost {
+public:
+    GameHost(Engine& engine, const LaunchOptions& options, bool realSound);
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    UISystem& ui() { return *ui_; }
+
+    // Loads the first scene (the start scene, or the one --scene names); false, with a line on
+    // stderr, when there is no such scene.
+    bool LoadFirstScene(const LaunchOptions& options);
+
+private:
+    Engine& engine_;
+    std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<UISystem> ui_;
+};
+
+}  // namespace grue

@@ -1,0 +1,28 @@
+#include "content/scenes/GameSystems.h"
+
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "services/AchievementManager.h"
+#include "state/PlayerProfile.h"
+#include "state/PlayerSkinTemplates.h"
+#include "state/PlayerStatus.h"
+
+namespace grue {
+
+void AddGameSystems(Scene& scene) {
+    // One object per surviving manager: a duplicate destroys its own object, never a neighbour.
+    auto catalogue = SceneObject::Create("PlayerSkinTemplates");
+    catalogue->AddComponent<PlayerSkinTemplates>();
+    scene.AddRoot(catalogue);
+    auto profile = SceneObject::Create("PlayerProfile");
+    profile->AddComponent<PlayerProfile>();
+    scene.AddRoot(profile);
+    auto achievements = SceneObject::Create("AchievementManager");
+    achievements->AddComponent<AchievementManager>();
+    scene.AddRoot(achievements);
+    auto status = SceneObject::Create("PlayerStatus");
+    status->AddComponent<PlayerStatus>();
+    scene.AddRoot(status);
+}
+
+}  // namespace grue

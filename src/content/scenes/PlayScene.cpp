@@ -1,0 +1,92 @@
+#include "content/scenes/PlayScene.h"
+
+#include "content/audio/SoundManagerObject.h"
+#include "content/player/PlayerTuning.h"
+#include "content/scenes/FirstTouchStart.h"
+#include "content/scenes/GameSystems.h"
+#include "content/terrain/TerrainSettings.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "player/AutoPlayer.h"
+#include "player/ChargeManager.h"
+#include "player/Player.h"
+#include "world/FollowPlayer.h"
+#include "world/PerlinNoiseLight.h"
+#include "world/TerrainGenerator.h"
+
+namespace grue {
+namespace {
+
+// The character's root comes before the strip: the generator's start reads the skin model that
+// the character's start creates.
+void AddCharacter(Scene& scene) {
+    auto root = SceneObject::Create("Player");
+    root->tag = "Player";
+    ConfigurePlayer(*root->AddComponent<Player>());
+    scene.AddRoot(root);
+
+    auto input = SceneObject::Create("ChargeManager");
+    auto* charge = input->AddComponent<ChargeManager>();
+    ConfigureChargeManager(*charge);
+    charge->player = Ref<Player>(root->GetComponent<Player>());
+    input->AddComponent<FirstTouchStart>();
+    scene.AddRoot(input);
+}
+
+SceneObject* FindRoot(Scene& scene, const char* name) {
+    for (const auto& root : scene.roots()) {
+        if (root->name() == name) return root.get();
+    }
+    return nullptr;
+}
+
+void AddStrip(Scene& scene) {
+    auto generator = MakeTerrainGenerator();
+    generator->GetComponent<TerrainGenerator>()->player = Ref<SceneObject>(FindRoot(scene, "Player"));
+    scene.AddRoot(generator);
+}
+
+void AddView(Scene& scene) {
+    auto rig = SceneObject::Create("CameraRig");
+    auto* follow = rig->AddComponent<FollowPlayer>();
+    ConfigureFollowPlayer(*follow);
+    follow->player = Ref<Player>(FindRoot(scene, "Player")->GetComponent<Player>());
+    auto camera = SceneObject::Create("Main Camera");
+    camera->tag = Camera::kMainCameraTag;
+    camera->AddComponent<Camera>();
+    camera->SetParent(rig.get());
+    // Down onto the strip ahead: the rig sits behind and above the character, looking along +x.
+    camera->SetLocalEulerAngles({55.0f, 90.0f, 0.0f});
+    scene.AddRoot(rig);
+
+    auto sun = SceneObject::Create("Sun");
+    sun->SetEulerAngles({50.0f, 60.0f, 0.0f});
+    auto* light = sun->AddComponent<Light>();
+    light->shadows = true;
+    ConfigurePerlinNoiseLight(*sun->AddComponent<PerlinNoiseLight>());
+    scene.AddRoot(sun);
+}
+
+}  // namespace
+
+void RegisterPlayScene(SceneManager& scenes, bool autoplay) {
+    SceneRecipe recipe;
+    recipe.steps.push_back(AddGameSystems);
+    recipe.steps.push_back(AddCharacter);
+    recipe.steps.push_back(AddStrip);
+    recipe.steps.push_back(AddView);
+    // After the strip, so the manager's start finds the theme's ambience.
+    recipe.steps.push_back([](Scene& scene) { scene.AddRoot(BuildSoundManager()); });
+    if (autoplay) {
+        recipe.steps.push_back([](Scene& scene) {
+            auto bot = SceneObject::Create("AutoPlayer");
+            bot->AddComponent<AutoPlayer>();
+            scene.AddRoot(bot);
+        });
+    }
+    scenes.Register(kPlaySceneName, std::move(recipe));
+}
+
+}  // namespace grue

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace grue {
+
+class SceneManager;
+
+inline constexpr const char* kPlaySceneName = "PlayScene";
+
+// Registers "PlayScene": the strip, the character, its input, the view and the sound.
+// With `autoplay` the scene also carries the bot that plays it.
+void RegisterPlayScene(SceneManager& scenes, bool autoplay);
+
+}  // namespace grue
