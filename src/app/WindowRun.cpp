@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/FrameCapture.h"
+#include "platform/locale/Localization.h"
+#include "platform/ui/UISystem.h"
 #include "app/GameHost.h"
 #include "platform/app/EventPump.h"
 #include "platform/app/FrameLimiter.h"
@@ -46,6 +48,10 @@ int RunWindowed(const LaunchOptions& options, std::unique_ptr<KeyValueStore> sto
         return 1;
     }
     GameHost host(engine, options, true);
+    // The interface draws over the 3D picture with the renderer's textures.
+    renderer->AddOverlayPass(&host.ui());
+    host.ui().SetTextureResolver([&](const auto& texture) { return renderer->TextureName(texture); });
+    host.ui().BuildFontAtlas(AllLocalizedTexts());
     if (!host.LoadFirstScene(options)) return 2;
 
     EventPump events(engine, *window, *renderer);
@@ -65,6 +71,9 @@ int RunWindowed(const LaunchOptions& options, std::unique_ptr<KeyValueStore> sto
     }
     // The application-quit path: this is where the status store saves.
     engine.SendApplicationQuit();
+    // The interface's GL objects go before the context does.
+    host.ui().ShutdownRendering();
+    renderer->RemoveOverlayPass(&host.ui());
     return status;
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -253,8 +255,29 @@ void AutoPlayer::Update() {
         return;
     }
     if (PlayerStatus::playStatus != PlayStatus::Playing) return;
-    if (!Settled() || engine.clock().time() < nextDecisionTime_) return;
+    bool settled = Settled();
+    static bool trace = std::getenv("BOT_TRACE");
+    if (trace) { auto p = player->m_transform->position(); std::fprintf(stderr, "t=%.2f pos=%.2f,%.2f,%.2f settled=%d onG=%d onLog=%d nextDir=%.1f,%.1f\n", engine.clock().time(), p.x,p.y,p.z, settled, player->onGroud, player->onLog, player->nextDir.x, player->nextDir.z); }
+    if (!settled || engine.clock().time() < nextDecisionTime_) return;
     Move move = Choose(player->m_transform->position());
+    if (trace) std::fprintf(stderr, "  move=%d\n", (int)move);
+    static int dumps = 0;
+    if (trace && move == Move::None && (dumps++ % 60) == 20) {
+        int x0 = (int)Nearest(player->m_transform->position().x);
+        for (int x = x0 - 1; x <= x0 + 4; ++x) {
+            SceneObject* row = RowAt(x);
+            if (!row) continue;
+            auto* road = row->GetComponent<RoadModel>();
+            std::fprintf(stderr, "row %d %s type=%d lvl=%d obst:", x, row->name().c_str(), (int)road->roadType, road->level);
+            for (int c : road->obstacleIndex) std::fprintf(stderr, " %d", c);
+            for (const char* h : {"ObjectHolder", "EnemyHolder"}) {
+                SceneObject* holder = row->Find(h);
+                if (!holder) continue;
+                for (auto& ch : holder->children()) std::fprintf(stderr, " [%s %s %.2f,%.2f,%.2f]", h, ch->name().c_str(), ch->position().x, ch->position().y, ch->position().z);
+            }
+            std::fprintf(stderr, "\n");
+        }
+    }
     if (move == Move::None) return;
     Press(StrokeFor(move));
     nextDecisionTime_ = engine.clock().time() + kDecisionPause;

@@ -1,6 +1,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include "content/visuals/GlitchOverlay.h"
+#include "effects/GifUtil.h"
 #include "platform/app/Window.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/AmbientLight.h"
@@ -9,6 +11,7 @@
 #include "platform/render/MeshShapes.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/ShaderSources.h"
+#include "platform/ui/UISystem.h"
 #include "support/TestEngine.h"
 
 namespace grue {
@@ -109,6 +112,28 @@ TEST_F(GlRendererTest, TheCaptureHasTheQualityLevelsSize) {
     Image shot = Draw();
     EXPECT_EQ(shot.width(), 48);
     EXPECT_EQ(shot.height(), 96);
+}
+
+TEST_F(GlRendererTest, ThePlayedGlitchCoversTheSceneThroughTheInterface) {
+    // The interface draws over the 3D picture and takes its textures from the renderer.
+    UISystem ui(test_.engine());
+    renderer_->AddOverlayPass(&ui);
+    ui.SetTextureResolver([this](const std::shared_ptr<Texture>& t) { return renderer_->TextureName(t); });
+    test_->Adopt(MakeGlitchOverlay());
+    Box({6, 0, 0}, {0, 1, 0, 1})->gameObject()->localScale = glm::vec3(1, 10, 10);
+    auto differs = [](const Image& shot) {
+        int other = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) other += shot.At(x, y) != glm::u8vec4(0, 255, 0, 255);
+        return other;
+    };
+    EXPECT_EQ(differs(Draw()), 0);
+    GifUtil::Instance->Play();
+    EXPECT_GT(differs(Draw()), 200);
+    GifUtil::Instance->Stop();
+    EXPECT_EQ(differs(Draw()), 0);
+    ui.ShutdownRendering();
+    renderer_->RemoveOverlayPass(&ui);
 }
 
 // Every variant of every shader builds for the desktop's GLSL 3.30 and for a phone's GLSL ES 3.00.

@@ -68,8 +68,8 @@ std::vector<std::uint8_t> MakeGlitchGif() {
     for (int f = 0; f < kFrames; ++f) {
         GifAnimation::IndexedFrame frame;
         frame.indices.assign(static_cast<std::size_t>(kWidth) * kHeight, kClear);
-        int bands = 6 + rng.Below(8);
-        for (int b = 0; b < bands; ++b) Band(frame.indices, rng, rng.Below(kHeight), 1 + rng.Below(14));
+        int bands = 10 + rng.Below(10);
+        for (int b = 0; b < bands; ++b) Band(frame.indices, rng, rng.Below(kHeight), 1 + rng.Below(20));
         Static(frame.indices, rng);
         frame.delayCentiseconds = kFrameCentiseconds + rng.Below(6);
         frame.transparentIndex = kClear;

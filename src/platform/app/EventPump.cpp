@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 #include "platform/app/ScreenPoints.h"
 #include "platform/app/Window.h"
 #include "platform/core/Engine.h"
@@ -162,18 +164,13 @@ glm::vec2 EventPump::TouchPoint(float x, float y) const {
 }
 
 int EventPump::FingerFor(std::int64_t touchFinger) {
-    // The smallest free number after the mouse's, so fingers keep small stable ids.
+    // The smallest number not in use after the mouse's, so fingers keep small ids.
+    auto taken = [this](int id) {
+        return std::any_of(touchFingers_.begin(), touchFingers_.end(),
+                           [id](const auto& f) { return f.second == id; });
+    };
     int finger = kMouseFinger + 1;
-    for (bool taken = true; taken;) {
-        taken = false;
-        for (const auto& [sdlFinger, id] : touchFingers_) {
-            if (id == finger) {
-                taken = true;
-                ++finger;
-                break;
-            }
-        }
-    }
+    while (taken(finger)) ++finger;
     touchFingers_[touchFinger] = finger;
     return finger;
 }

@@ -16,7 +16,6 @@ public:
     // Binds the map as the drawing target, cleared, at this many texels a side.
     void BeginDrawing(int size);
     void BindForSampling(GLenum unit) const;
-    int size() const { return size_; }
 
 private:
     void Release();

@@ -64,7 +64,10 @@ void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorldPosition = world.xyz;
-    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    // The inverse transpose of a rotation times a scale, without a matrix inverse per vertex:
+    // dividing by each axis's squared length undoes the scale twice over.
+    mat3 axes = mat3(model);
+    vNormal = axes * (aNormal / vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2])));
     vColour = aColour * iColour;
     vEmission = iEmission;
     vSpecular = iSpecular;
