@@ -1,235 +1,48 @@
 #include "player/AutoPlayer.h"
 
-#include <algorithm>
-#include <cmath>
-#include <optional>
-#include <string>
 #include <cstdio>
 #include <cstdlib>
-
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
-#include "platform/physics/BoxCollider.h"
+#include "player/ChargeManager.h"
 #include "player/Nearest.h"
 #include "state/PlayerStatus.h"
+#include "world/TerrainGenerator.h"
 #include "world/MovingObject.h"
 #include "world/RoadModel.h"
-#include "world/TerrainGenerator.h"
 
 namespace grue {
 namespace {
 
-using RoadType = RoadModel::RoadType;
-
-enum class Move { None, Forward, Back, Left, Right };
-
-// The bot's picture of a hop, in seconds: from its decision to take-off (the finger's two frames
-// and the character's pick-up), the hop itself, and how long it may then have to stand.
-constexpr float kTakeOffLag = 0.08f;
-constexpr float kHopTime = 0.45f;
-constexpr float kStandTime = 0.25f;
-// Standing still, a car this close in time makes the bot move out of its way.
-constexpr float kThreatHorizon = 1.2f;
-// Half the character's width plus the room it keeps from cars and from a log's ends.
-constexpr float kCharacterHalfWidth = 0.4f;
-constexpr float kTrafficMargin = 0.25f;
-constexpr float kLogMargin = 0.25f;
-// A creature standing half a cell off the cell it guards blocks the cells on both sides of it.
-constexpr float kCreatureReach = 1.4f;
-// The strip's outermost cells.
-constexpr int kEdgeCell = 10;
-// Riding a log past this lateral distance, the bot takes the first safe way off.
-constexpr float kDriftLimit = 7.0f;
-// The character counts as standing once its height and row have held this long.
-constexpr int kSettleFrames = 3;
-constexpr float kSettleTolerance = 1e-3f;
-// After a move the bot lets the hop begin before it looks again.
-constexpr float kDecisionPause = 0.2f;
+// The rows the bot looks at, behind and ahead of the character.
+constexpr int kRowsBehind = 2;
+constexpr int kRowsAhead = 8;
+// Careful: room from vehicles and from a log's ends, and an eye on what spawners will send.
+constexpr AutoPlayerForecast::Margins kCareful{0.35f, 0.1f, 3.0f};
+// Bolder, when waiting gets nowhere: less room, and only the next moments' new traffic.
+constexpr AutoPlayerForecast::Margins kBold{0.15f, 0.05f, 1.5f};
+// Without a row gained for this long the bot grows bolder; for twice as long it looks for a way
+// through the middle; for three times as long it moves anyway.
+constexpr double kPatience = 6.0;
+// Seconds a way may take longer to end a cell nearer the centre line: a little as a habit, much
+// when stuck.
+constexpr float kCentrePull = 0.05f;
+constexpr float kStuckCentrePull = 1.0f;
+// After a touch the bot lets the hop begin before it looks again.
+constexpr double kDecisionPause = 0.1;
 constexpr float kSwipeFraction = 0.25f;
 
-SceneObject* RowAt(int x) {
-    TerrainGenerator* terrain = TerrainGenerator::Instance;
-    if (!terrain) return nullptr;
-    int index = x - terrain->removedTerrainCount;
-    if (index < 0 || index >= static_cast<int>(terrain->currentTerrains.size())) return nullptr;
-    return terrain->currentTerrains[index].get();
-}
-
-// Something crossing a row: where it is along z, how fast it goes that way, half its length.
-struct Crosser {
-    float z;
-    float velocity;
-    float halfLength;
-    float At(float t) const { return z + velocity * t; }
-};
-
-Crosser CrosserOf(const SceneObject& object, const MovingObject& mover) {
-    float halfLength = 0.5f;
-    if (auto* box = object.GetComponent<BoxCollider>())
-        halfLength = 0.5f * box->size.z * object.lossyScale().z;
-    float velocity = mover.isMoving ? mover.speed * object.forward().z : 0.0f;
-    return {object.position().z, velocity, halfLength};
-}
-
-template <class F>
-void ForEachCrosser(const SceneObject& row, bool logs, F&& f) {
-    SceneObject* holder = row.Find("ObjectHolder");
-    if (!holder) return;
-    for (const auto& child : holder->children()) {
-        auto* mover = child->GetComponent<MovingObject>();
-        if (mover && mover->isLog == logs && !child->destroyed()) f(CrosserOf(*child, *mover));
-    }
-}
-
-// Whether a car is in the lane (a fixed z) at any time in [t0, t1].
-bool TrafficInLane(const SceneObject& row, float lane, float t0, float t1) {
-    bool hit = false;
-    ForEachCrosser(row, false, [&](const Crosser& car) {
-        float reach = car.halfLength + kCharacterHalfWidth + kTrafficMargin;
-        if (car.velocity == 0.0f) {
-            hit = hit || std::abs(car.z - lane) < reach;
-            return;
-        }
-        float enter = (lane - reach - car.z) / car.velocity;
-        float leave = (lane + reach - car.z) / car.velocity;
-        if (enter > leave) std::swap(enter, leave);
-        hit = hit || (enter < t1 && leave > t0);
-    });
-    return hit;
-}
-
-// Whether one log carries a point moving as lane + drift * t through all of [t0, t1].
-bool LogUnder(const SceneObject& row, float lane, float drift, float t0, float t1) {
-    bool carried = false;
-    ForEachCrosser(row, true, [&](const Crosser& log) {
-        float room = log.halfLength - kLogMargin;
-        // The gap between the point and the log's centre changes linearly: both ends decide.
-        auto inside = [&](float t) { return std::abs(log.At(t) - (lane + drift * t)) <= room; };
-        carried = carried || (inside(t0) && inside(t1));
-    });
-    return carried;
-}
-
-bool CreatureNear(const SceneObject& row, float lane) {
-    SceneObject* holder = row.Find("EnemyHolder");
-    if (!holder) return false;
-    return std::any_of(holder->children().begin(), holder->children().end(), [&](const auto& creature) {
-        return creature->activeSelf() && std::abs(creature->position().z - lane) < kCreatureReach;
-    });
-}
-
-bool ObstacleAt(const SceneObject& row, float lane) {
-    auto* road = row.GetComponent<RoadModel>();
-    int cell = static_cast<int>(Nearest(lane));
-    return !road || std::find(road->obstacleIndex.begin(), road->obstacleIndex.end(), cell) !=
-                        road->obstacleIndex.end();
-}
-
-// Where the character is, and how the log it may ride moves it.
-struct Footing {
-    int x;
-    float z;
-    float drift;  // velocity along z of the log underfoot; 0 on ground
-    bool onRiver;
-};
-
-// Whether a hop to row x that ends at lane (drifting with the log underfoot until it lands)
-// arrives on something safe and stays safe for a moment.
-bool SafeLanding(int x, float lane, float drift) {
-    SceneObject* row = RowAt(x);
-    if (!row) return false;
-    float land = kTakeOffLag + kHopTime;
-    auto* road = row->GetComponent<RoadModel>();
-    if (!road) return false;
-    if (road->roadType == RoadType::River) return LogUnder(*row, lane, drift, land - 0.1f, land + kStandTime);
-    float cell = Nearest(lane);
-    if (std::abs(cell) > kEdgeCell || ObstacleAt(*row, cell) || CreatureNear(*row, cell)) return false;
-    return !TrafficInLane(*row, cell, kTakeOffLag, land + kStandTime);
-}
-
-Footing FootingOf(const glm::vec3& position) {
-    Footing f{static_cast<int>(Nearest(position.x)), position.z, 0.0f, false};
-    SceneObject* row = RowAt(f.x);
-    auto* road = row ? row->GetComponent<RoadModel>() : nullptr;
-    if (!road || road->roadType != RoadType::River) return f;
-    f.onRiver = true;
-    ForEachCrosser(*row, true, [&](const Crosser& log) {
-        if (std::abs(log.z - f.z) <= log.halfLength + kCharacterHalfWidth) f.drift = log.velocity;
-    });
-    return f;
-}
-
-// Off a log the hop snaps to a whole cell; onto another log it keeps drifting until it lands.
-float LandingLane(const Footing& from, int toX) {
-    SceneObject* row = RowAt(toX);
-    auto* road = row ? row->GetComponent<RoadModel>() : nullptr;
-    bool toRiver = road && road->roadType == RoadType::River;
-    float z = from.z + from.drift * kTakeOffLag;
-    return from.onRiver && !toRiver ? Nearest(z) : z;
-}
-
-bool InDanger(const Footing& f) {
-    SceneObject* row = RowAt(f.x);
-    if (!row) return false;
-    if (f.onRiver) return std::abs(f.z + f.drift * kThreatHorizon) > kDriftLimit;
-    return TrafficInLane(*row, f.z, 0.0f, kThreatHorizon);
-}
-
-// The open cell of the next row nearest to the lane, if the row has one.
-std::optional<int> NearestOpenCell(int x, float lane) {
-    SceneObject* ahead = RowAt(x + 1);
-    std::optional<int> best;
-    for (int cell = -kEdgeCell; cell <= kEdgeCell && ahead; ++cell) {
-        if (ObstacleAt(*ahead, static_cast<float>(cell))) continue;
-        if (!best || std::abs(cell - lane) < std::abs(*best - lane)) best = cell;
-    }
-    return best;
-}
-
-// A sideways hop on the current row: toward the open cell ahead when walking round an obstacle,
-// otherwise whichever side is safe, the centre's first.
-Move SideStep(const Footing& f, bool toLeaveDanger) {
-    std::optional<int> goal = toLeaveDanger ? std::nullopt : NearestOpenCell(f.x, f.z);
-    if (!toLeaveDanger && !goal) return Move::None;
-    SceneObject* row = RowAt(f.x);
-    float towardCentre = f.z > 0.0f ? -1.0f : 1.0f;
-    for (float dz : {towardCentre, -towardCentre}) {
-        if (goal && (static_cast<float>(*goal) - f.z) * dz <= 0.0f) continue;
-        float lane = f.z + dz;
-        if (std::abs(lane) > kEdgeCell || !row) continue;
-        bool safe = f.onRiver
-                        ? LogUnder(*row, lane, f.drift, kTakeOffLag, kTakeOffLag + kHopTime + kStandTime)
-                        : SafeLanding(f.x, lane, 0.0f);
-        // A swipe left hops toward +z.
-        if (safe) return dz > 0.0f ? Move::Left : Move::Right;
-    }
-    return Move::None;
-}
-
-Move Choose(const glm::vec3& position) {
-    Footing f = FootingOf(position);
-    if (SafeLanding(f.x + 1, LandingLane(f, f.x + 1), f.drift)) return Move::Forward;
-    bool danger = InDanger(f);
-    if (danger) {
-        if (RowAt(f.x - 1) && SafeLanding(f.x - 1, LandingLane(f, f.x - 1), f.drift)) return Move::Back;
-        return SideStep(f, true);
-    }
-    // Ground ahead blocked for good: walk along the row toward a cell with a way forward.
-    SceneObject* ahead = RowAt(f.x + 1);
-    if (!f.onRiver && ahead && ObstacleAt(*ahead, f.z)) return SideStep(f, false);
-    return Move::None;
-}
-
 // The stroke of a swipe a quarter of the screen wide, well past any swipe threshold.
-glm::vec2 StrokeFor(Move move) {
+glm::vec2 StrokeFor(BotMove move) {
     float swipe = Engine::Current().screenWidth() * kSwipeFraction;
     switch (move) {
-        case Move::Back:
+        case BotMove::Back:
             return {0.0f, -swipe};
-        case Move::Left:
+        // A swipe to the left hops toward +z.
+        case BotMove::Left:
             return {-swipe, 0.0f};
-        case Move::Right:
+        case BotMove::Right:
             return {swipe, 0.0f};
         default:
             return {0.0f, 0.0f};
@@ -248,50 +61,96 @@ void AutoPlayer::Update() {
     }
     if (!player) player = engine.FindObjectOfType<Player>();
     if (!player || !player->m_transform || !PlayerStatus::playable) return;
+    double now = engine.clock().time();
     // On the home screen a player's first tap starts the run.
-    if (PlayerStatus::playStatus == PlayStatus::Home && engine.clock().time() >= nextDecisionTime_) {
+    if (PlayerStatus::playStatus == PlayStatus::Home && now >= nextDecisionTime_) {
         Press({0.0f, 0.0f});
-        nextDecisionTime_ = engine.clock().time() + kDecisionPause;
+        nextDecisionTime_ = now + kDecisionPause;
+        lastHopTime_ = now;
+        lastProgressTime_ = now;
         return;
     }
-    if (PlayerStatus::playStatus != PlayStatus::Playing) return;
-    bool settled = Settled();
     static bool trace = std::getenv("BOT_TRACE");
-    if (trace) { auto p = player->m_transform->position(); std::fprintf(stderr, "t=%.2f pos=%.2f,%.2f,%.2f settled=%d onG=%d onLog=%d nextDir=%.1f,%.1f\n", engine.clock().time(), p.x,p.y,p.z, settled, player->onGroud, player->onLog, player->nextDir.x, player->nextDir.z); }
-    if (!settled || engine.clock().time() < nextDecisionTime_) return;
-    Move move = Choose(player->m_transform->position());
-    if (trace) std::fprintf(stderr, "  move=%d\n", (int)move);
-    static int dumps = 0;
-    if (trace && move == Move::None && (dumps++ % 60) == 20) {
-        int x0 = (int)Nearest(player->m_transform->position().x);
-        for (int x = x0 - 1; x <= x0 + 4; ++x) {
-            SceneObject* row = RowAt(x);
-            if (!row) continue;
-            auto* road = row->GetComponent<RoadModel>();
-            std::fprintf(stderr, "row %d %s type=%d lvl=%d obst:", x, row->name().c_str(), (int)road->roadType, road->level);
-            for (int c : road->obstacleIndex) std::fprintf(stderr, " %d", c);
-            for (const char* h : {"ObjectHolder", "EnemyHolder"}) {
-                SceneObject* holder = row->Find(h);
-                if (!holder) continue;
-                for (auto& ch : holder->children()) std::fprintf(stderr, " [%s %s %.2f,%.2f,%.2f]", h, ch->name().c_str(), ch->position().x, ch->position().y, ch->position().z);
-            }
+    static bool dead = false;
+    if (trace && std::getenv("BOT_FRAMES") && now > atof(std::getenv("BOT_FRAMES")) && now < atof(std::getenv("BOT_FRAMES")) + 2.5) {
+        TerrainGenerator* g = TerrainGenerator::Instance;
+        auto p = player->m_transform->position();
+        SceneObject* row = g->currentTerrains[(int)Nearest(p.x) + 1 - g->removedTerrainCount].get();
+        std::fprintf(stderr, "F t=%.3f char=%.2f,%.2f,%.2f onLog=%d onG=%d nextDir=%.1f,%.1f new=%.2f,%.2f,%.2f:", now, p.x,p.y,p.z, player->onLog, player->onGroud, player->nextDir.x, player->nextDir.z, player->newPosition.x, player->newPosition.y, player->newPosition.z);
+        if (auto* h = row->Find("ObjectHolder")) for (auto& c : h->children()) std::fprintf(stderr, " %.2f", c->position().z);
+        std::fprintf(stderr, "\n");
+    }
+    if (trace && PlayerStatus::playStatus == PlayStatus::Dead && !dead) { dead = true; auto p = player->m_transform->position(); std::fprintf(stderr, "DEAD t=%.2f pos=%.2f,%.2f,%.2f onLog=%d logSpeed=%.2f cause=%d\n", now, p.x, p.y, p.z, player->onLog, player->logSpeed, (int)player->causeOfDeath); }
+    if (PlayerStatus::playStatus != PlayStatus::Playing || now < nextDecisionTime_ || !Standing()) return;
+    Footing at = Where();
+    BotMove move = Decide(at, now);
+    if (trace && move != BotMove::None) {
+        forecast_.Capture(at.x - kRowsBehind, at.x + kRowsAhead, kCareful);
+        std::fprintf(stderr, "   FH(x+1, z)=%.2f FH(x,z)=%.2f traffic(x+1)=%d first=%d last=%d\n", forecast_.FirstHit(at.x + 1, at.z, at.z, 0, 5), forecast_.FirstHit(at.x, at.z, at.z, 0, 5), forecast_.HasTraffic(at.x+1), forecast_.firstX(), forecast_.lastX());
+        std::fprintf(stderr, "   blocked x+1:"); for (int c = -10; c <= 10; ++c) if (forecast_.Blocked(at.x + 1, c)) std::fprintf(stderr, " %d", c);
+        { TerrainGenerator* g = TerrainGenerator::Instance; auto* road = g->currentTerrains[at.x + 1 - g->removedTerrainCount]->GetComponent<RoadModel>(); std::fprintf(stderr, " | road:"); for (int c : road->obstacleIndex) std::fprintf(stderr, " %d", c); }
+        std::fprintf(stderr, "\n");
+        for (int x = at.x - 1; x <= at.x + (std::getenv("BOT_ROWS") ? atoi(std::getenv("BOT_ROWS")) : 2); ++x) {
+            TerrainGenerator* g = TerrainGenerator::Instance;
+            int i = x - g->removedTerrainCount;
+            if (i < 0 || i >= (int)g->currentTerrains.size()) continue;
+            SceneObject* row = g->currentTerrains[i].get();
+            std::fprintf(stderr, "   row %d %s:", x, row->name().c_str());
+            if (auto* h = row->Find("ObjectHolder")) for (auto& c : h->children()) if (auto* m = c->GetComponent<MovingObject>()) std::fprintf(stderr, " [%s z=%.2f v=%.2f]", c->name().c_str(), c->position().z, m->speed * c->forward().z);
             std::fprintf(stderr, "\n");
         }
     }
-    if (move == Move::None) return;
+    if (trace && move != BotMove::None) std::fprintf(stderr, "t=%.2f x=%d z=%.2f drift=%.2f river=%d move=%d level=%d waited=%.2f\n", now, at.x, at.z, at.drift, forecast_.IsRiver(at.x), (int)move, level_, now - lastHopTime_);
+    if (move == BotMove::None) return;
     Press(StrokeFor(move));
-    nextDecisionTime_ = engine.clock().time() + kDecisionPause;
+    nextDecisionTime_ = now + kDecisionPause;
+    lastHopTime_ = now;
 }
 
-// Standing: the height and the row have held for a few frames (a log may still carry it sideways).
-bool AutoPlayer::Settled() {
+// On its cell with no hop under way or asked for: the next touch starts a hop at once.
+bool AutoPlayer::Standing() const {
+    const ChargeManager* charge = ChargeManager::Instance;
+    bool pending = charge && (charge->touchDirVertical != 0 || charge->touchDirHorizontal != 0);
+    return player->onGroud && player->nextDir == glm::vec3(0.0f) && !pending;
+}
+
+Footing AutoPlayer::Where() const {
     glm::vec3 position = player->m_transform->position();
-    bool still = std::abs(position.y - lastPosition_.y) < kSettleTolerance &&
-                 std::abs(position.x - lastPosition_.x) < kSettleTolerance &&
-                 std::abs(position.x - Nearest(position.x)) < kSettleTolerance;
-    stillFrames_ = still ? stillFrames_ + 1 : 0;
-    lastPosition_ = position;
-    return stillFrames_ >= kSettleFrames;
+    // A log carries its rider only while the ride isn't held up by a side wall.
+    float drift = player->onLog && !player->blockByAirWall ? player->logSpeed : 0.0f;
+    // Off a log the character stands on a whole cell, whatever the rounding of its position says.
+    float z = player->onLog ? position.z : Nearest(position.z);
+    return {static_cast<int>(Nearest(position.x)), z, drift};
+}
+
+BotMove AutoPlayer::Decide(const Footing& at, double now) {
+    HopTiming timing;
+    if (player->speed > 0.0f) timing.glideTime = 1.0f / player->speed;
+    planner_.SetTiming(timing);
+    if (at.x > bestRow_) {
+        bestRow_ = at.x;
+        lastProgressTime_ = now;
+    }
+    double stalled = now - lastProgressTime_;
+    // Stuck for long, the bot looks for a way round through the middle of the strip.
+    planner_.SetCentrePull(stalled >= 2.0 * kPatience ? kStuckCentrePull : kCentrePull);
+    forecast_.Capture(at.x - kRowsBehind, at.x + kRowsAhead, kCareful);
+    auto careful = planner_.Plan(forecast_, at);
+    if (careful && careful->progress > 0) level_ = 0;
+    if (careful && careful->progress > 0) return careful->first;
+    // No way on by the careful reading. Waiting costs nothing on quiet ground, for a while; on a
+    // log drifting to the edge or in a vehicle's lane the bot reads the rows boldly at once.
+    bool exposed = forecast_.IsRiver(at.x) || forecast_.HasTraffic(at.x);
+    if (careful && !exposed && stalled < kPatience) level_ = 1;
+    if (careful && !exposed && stalled < kPatience) return careful->first;
+    forecast_.Capture(at.x - kRowsBehind, at.x + kRowsAhead, kBold);
+    auto bold = planner_.Plan(forecast_, at);
+    if (bold && (bold->progress > 0 || stalled < 3.0 * kPatience)) level_ = 2;
+    if (bold && (bold->progress > 0 || stalled < 3.0 * kPatience)) return bold->first;
+    if (careful && stalled < 3.0 * kPatience) level_ = 3;
+    if (careful && stalled < 3.0 * kPatience) return careful->first;
+    level_ = 4;
+    return planner_.LeastBad(forecast_, at, stalled >= 3.0 * kPatience);
 }
 
 void AutoPlayer::Press(glm::vec2 stroke) {

@@ -8,7 +8,6 @@
 
 #include "effects/SoundManager.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "player/ChargeManager.h"
 #include "player/Nearest.h"
@@ -59,10 +58,6 @@ int RowIndex(float x) {
     return static_cast<int>(Nearest(x)) - removed;
 }
 
-void PlaySE(const std::shared_ptr<AudioClip>& clip) {
-    if (SoundManager::Instance) SoundManager::Instance->PlaySE(clip, 0.0f);
-}
-
 glm::vec3 MoveTowards(const glm::vec3& from, const glm::vec3& to, float maxStep) {
     glm::vec3 d = to - from;
     float distance = glm::length(d);
@@ -88,6 +83,8 @@ void Player::Start() {
     if (auto* skinModel = model.GetComponent<PlayerModel>()) {
         skinModel->player = this;
         moveAudio1 = skinModel->moveAudio1;
+        deathAudio1 = skinModel->deathAudio1;
+        deathAudio2 = skinModel->deathAudio2;
     }
     currentPosition = model.position();
     PlayerStatus::currentScore = 0;
@@ -118,10 +115,18 @@ ParticleSystem* Player::CreateEffect(const std::shared_ptr<SceneObject>& effectT
 }
 
 void Player::Update() {
-    if (!m_transform || PlayerStatus::playStatus != PlayStatus::Playing) return;
-    RideLog();
-    Moving();
-    if (m_transform->position().y <= kFallDeathHeight) Die(CauseOfDeath::FallenDown);
+    if (!m_transform) return;
+    if (PlayerStatus::playStatus == PlayStatus::Playing) {
+        RideLog();
+        Moving();
+        if (m_transform->position().y <= kFallDeathHeight) Die(CauseOfDeath::FallenDown);
+    } else if (PlayerStatus::playStatus == PlayStatus::Dead) {
+        PlayDeathAnimation();
+    }
+}
+
+void Player::PlaySE(const std::shared_ptr<AudioClip>& clip) {
+    if (SoundManager::Instance) SoundManager::Instance->PlaySE(clip, 0.0f);
 }
 
 // Near the river's edge the log drifts on alone, so the character is never carried off the strip.
@@ -332,14 +337,6 @@ void Player::Move() {
 
 void Player::SetAnimatorCharge(bool value) {
     if (animator) animator->SetBool("charge", value);
-}
-
-void Player::Die(CauseOfDeath cause) {
-    if (PlayerStatus::invincible) return;
-    PlayerStatus::playStatus = PlayStatus::Dead;
-    PlayerStatus::bonusMode = false;
-    causeOfDeath = cause;
-    Log::Message("Die for " + std::string(ToString(cause)));
 }
 
 }  // namespace grue

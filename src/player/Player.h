@@ -8,8 +8,10 @@
 #include "platform/core/Ref.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/Animator.h"
+#include "player/CoinCalculator.h"
 #include "player/ParticleSystem.h"
 #include "state/GameEnums.h"
+#include "state/GameRecords.h"
 
 namespace grue {
 
@@ -23,6 +25,8 @@ class SceneObject;
 // otherwise the skin model moves in the world.
 class Player : public Cloneable<Player> {
 public:
+    float dissolveSec = 0.0f;   // how long the blown-up or crashed body takes to dissolve
+    float dissolveTime = 0.0f;  // of that dissolve so far
     Ref<Animator> animator;
     Ref<Rigidbody> rb;
     glm::vec3 nextDir{0.0f};          // the hop in progress, in cells: (rows, 0, lateral cells)
@@ -39,8 +43,15 @@ public:
     bool blockByAirWall = false;            // touching a river's side wall: the log ride pauses
     float logSpeed = 0.0f;                  // the ridden log's velocity along world z
     std::shared_ptr<AudioClip> moveAudio1;  // the skin's hop sound, from its model
+    std::shared_ptr<AudioClip> deathAudio1;  // the skin's death sounds, from its model
+    std::shared_ptr<AudioClip> deathAudio2;
+    std::shared_ptr<AudioClip> drownAudio;
+    std::shared_ptr<AudioClip> magmaAudio;
     std::shared_ptr<AudioClip> normalChargeJumpAudio;
     std::shared_ptr<AudioClip> superChargeJumpAudio;
+    Ref<CoinCalculator> coinCalculator;
+    float deathXZ = 0.5f;  // a flattened body keeps this much of its width and depth
+    float deathY = 0.9f;   // and this much of its height
     std::shared_ptr<SceneObject> normalChargeEffectTemplate;
     std::shared_ptr<SceneObject> superChargeEffectTemplate;
     std::shared_ptr<SceneObject> waterDrownEffectTemplate;
@@ -68,8 +79,25 @@ public:
     void SetAnimatorCharge(bool value);
     // The single way a run ends.
     void Die(CauseOfDeath cause);
+    void PlayDeathSE();
+    void StopGrueEffect();
+    // Banks the run's coins, once, after its death.
+    void AddCoin();
+    // The death menu's hidden chances; a button that comes up starts its chance from nothing.
+    bool RollBonusButton();
+    bool RollBonusAdButton();
+    bool RollBonusStageButton();
 
 private:
+    static void PlaySE(const std::shared_ptr<AudioClip>& clip);
+    void CountDeath(CauseOfDeath cause);
+    void RaiseBonusChances();
+    ScreenShotData DeathRecord(CauseOfDeath cause, const std::string& photoName) const;
+    void PlayDeathAnimation();
+    void Dissolve(SceneObject& model);
+    void Flatten(SceneObject& model);
+    void Sink(SceneObject& model, ParticleSystem* effect, const std::shared_ptr<AudioClip>& sound);
+
     void CreateModel();
     ParticleSystem* CreateEffect(const std::shared_ptr<SceneObject>& effectTemplate);
     void RideLog();
@@ -80,6 +108,8 @@ private:
     void Face();
     glm::vec3 FramePosition() const;
     void SetFramePosition(const glm::vec3& position);
+
+    bool coinsBanked_ = false;
 };
 
 }  // namespace grue

@@ -1,5 +1,7 @@
 #include "player/PlayerModel.h"
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
@@ -38,6 +40,15 @@ bool InPlayScene() {
 }
 
 }  // namespace
+
+void PlayerModel::PlayCallAudio() {
+    if (PlayerStatus::playStatus != PlayStatus::Skin || !audioSource) return;
+    const std::string& objectName = gameObject()->name();
+    bool owned = std::any_of(PlayerStatus::playerSkins.begin(), PlayerStatus::playerSkins.end(), [&](const SkinData& s) {
+        return objectName.find(ToString(s.skin)) != std::string::npos;
+    });
+    if (owned) audioSource->PlayOneShot(callAudio);
+}
 
 void PlayerModel::OnCollisionEnter(const Collision& collision) {
     if (!player) return;

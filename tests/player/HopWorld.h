@@ -75,6 +75,8 @@ public:
         skins_ = catalogueObject_->AddComponent<PlayerSkinTemplates>();
         skins_->playerSkinTemplates.push_back(MakeSkin());
         PlayerSkinTemplates::Instance = skins_;
+        // The skin being played is always an owned one: a death adds to its record.
+        PlayerStatus::playerSkins.push_back(SkinData{PlayerSkin::gu0001, {}, 0});
         t->scenes().Register("PlayScene", SceneRecipe{{[this](Scene& scene) { Build(scene); }}});
         t->scenes().LoadScene("PlayScene");
         PlayerStatus::playStatus = PlayStatus::Playing;

@@ -3,7 +3,7 @@
 #include "content/terrain/TerrainThemes.h"
 #include "content/audio/GameSounds.h"
 #include "content/player/PlayerTuning.h"
-#include "content/visuals/GrueModel.h"
+#include "content/skins/SkinLooks.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneObject.h"
 #include "player/PlayerModel.h"
@@ -27,6 +27,8 @@ std::shared_ptr<SceneObject> MakeSkin(PlayerSkin skin, int indexInKind, std::sha
     model->name = "skin_name_" + code;
     model->message = "skin_message_" + code;
     model->deathMessage = "death_" + code;
+    // A placeholder picture until the gallery's skin pictures are drawn; the name identifies it.
+    model->skinImage.name = "skin_image_" + code;
     model->grueType = KindOf(skin);
     // Within a kind the catalogue follows the skin codes' values.
     model->sortPriority = static_cast<int>(skin);
@@ -34,9 +36,12 @@ std::shared_ptr<SceneObject> MakeSkin(PlayerSkin skin, int indexInKind, std::sha
     if (model->grueType == GrueType::Season) model->gachaMonth = indexInKind + 1;
     if (model->grueType == GrueType::Special) model->unlockGrueCoins = kUnlockGrueCoins[indexInKind];
     model->moveAudio1 = GameSounds().hop;
+    // Every Grue cries out the same way: the first cry for blasts and crashes, the second when run over.
+    model->deathAudio1 = DeathSound(CauseOfDeath::Accident);
+    model->deathAudio2 = DeathSound(CauseOfDeath::Flattened);
     AddHopBody(*root);
     // The voxel figure stands on its pivot; the hop body's origin is its centre, half a unit up.
-    auto look = MakeGrueModel();
+    auto look = MakeSkinLook(skin);
     look->localPosition = glm::vec3(0.0f, -0.5f, 0.0f);
     look->SetParent(root.get(), false);
     return root;

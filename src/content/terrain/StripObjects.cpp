@@ -1,6 +1,7 @@
 #include "content/terrain/StripObjects.h"
 
 #include "content/terrain/StripBodies.h"
+#include "content/terrain/StripLooks.h"
 #include "creatures/VozadeDuriRaz.h"
 #include "platform/core/SceneObject.h"
 #include "player/KillPlayerOnTouch.h"
@@ -24,6 +25,15 @@ std::shared_ptr<SceneObject> Tagged(std::string name, const char* tag) {
     auto object = SceneObject::Create(std::move(name));
     object->tag = tag;
     return object;
+}
+
+// The mark rows' characters dress by name, in the turns the strip gives them.
+int MarkCharacterTurn(const std::string& name) {
+    static const char* const kTurns[] = {"Villager", "Traveller", "Hermit"};
+    for (int i = 0; i < 3; ++i) {
+        if (name == kTurns[i]) return i;
+    }
+    return 0;
 }
 
 std::shared_ptr<SceneObject> MakeMover(std::string name, const char* tag, float speed, bool isLog) {
@@ -59,6 +69,7 @@ std::shared_ptr<SceneObject> MakeTank(std::string name) {
 std::shared_ptr<SceneObject> MakeIdeaRidadazuv() {
     auto pickup = Tagged("IdeaRidadazuv", "IdeaRidadazuv");
     AddTriggerBox(*pickup, glm::vec3(kPickupSize));
+    DressPickup(*pickup);
     return pickup;
 }
 
@@ -71,12 +82,15 @@ std::shared_ptr<SceneObject> MakeMonster(std::string name) {
 std::shared_ptr<SceneObject> MakeMagicCircle() {
     auto circle = Tagged("MagicCircle", "MagicCircle");
     AddTriggerBox(*circle, kMagicCircleSize);
+    DressMagicCircle(*circle);
     return circle;
 }
 
 std::shared_ptr<SceneObject> MakeMarkCharacter(std::string name) {
+    int turn = MarkCharacterTurn(name);
     auto npc = Tagged(std::move(name), "NPC");
     AddSolidBox(*npc, {kCreatureSize, 1.0f, kCreatureSize});
+    DressMarkCharacter(*npc, turn);
     return npc;
 }
 

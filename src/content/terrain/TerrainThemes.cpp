@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/terrain/RowTemplates.h"
+#include "content/terrain/StripLooks.h"
 #include "content/terrain/StripObjects.h"
 #include "content/audio/GameSounds.h"
 #include "world/TerrainPattern.h"
@@ -21,6 +22,8 @@ struct VehicleKind {
     int length;  // cells
     int generateProb;
     float speed;  // units per second
+    VehicleStyle style;
+    glm::vec4 paint;
 };
 
 // Everything a designer tunes about a theme.
@@ -40,7 +43,12 @@ struct ThemeRecipe {
     int ideaRidadazuvProb;
     int monsterProb;
     int magicCircleProb;
+    ThemeLook look;
 };
+
+glm::vec4 Rgb(float r, float g, float b) {
+    return {r, g, b, 1.0f};
+}
 
 // clang-format off
 const std::vector<ThemeRecipe>& Themes() {
@@ -52,9 +60,14 @@ const std::vector<ThemeRecipe>& Themes() {
         {1.8f, 3.5f},
         {1.4f, 2.6f},
         {{1, 30, 2.2f}, {2, 40, 1.8f}, {3, 30, 1.4f}},
-        {{"Car", 1, 50, 3.5f}, {"Truck", 2, 30, 2.4f}},
+        {{"Car", 1, 50, 3.5f, VehicleStyle::Car, Rgb(0.9f, 0.25f, 0.22f)},
+         {"Truck", 2, 30, 2.4f, VehicleStyle::Truck, Rgb(0.25f, 0.5f, 0.85f)}},
         20,
         80, 12, 6, 2,
+        {Rgb(0.56f, 0.82f, 0.33f), Rgb(0.49f, 0.75f, 0.29f), Rgb(0.33f, 0.34f, 0.38f), Rgb(0.93f, 0.93f, 0.88f),
+         Rgb(0.27f, 0.64f, 0.95f), Rgb(0.75f, 0.9f, 1.0f),
+         {ObstacleStyle::Tree, ObstacleStyle::Tree, ObstacleStyle::Rock}, FloatStyle::Log, MonsterStyle::Mushroom,
+         {1.0f, 0.95f, 0.85f}, {0.52f, 0.6f, 0.72f}, {0.34f, 0.32f, 0.26f}},
     },
     {
         "Desert",
@@ -63,9 +76,14 @@ const std::vector<ThemeRecipe>& Themes() {
         {1.5f, 3.0f},
         {1.6f, 3.0f},
         {{1, 35, 2.6f}, {2, 35, 2.0f}, {3, 30, 1.6f}},  // quick oasis streams
-        {{"Buggy", 1, 55, 4.2f}, {"Caravan", 3, 25, 2.2f}},
+        {{"Buggy", 1, 55, 4.2f, VehicleStyle::Buggy, Rgb(1.0f, 0.55f, 0.15f)},
+         {"Caravan", 3, 25, 2.2f, VehicleStyle::Caravan, Rgb(0.55f, 0.35f, 0.2f)}},
         20,
         78, 12, 8, 2,
+        {Rgb(0.95f, 0.82f, 0.55f), Rgb(0.91f, 0.77f, 0.5f), Rgb(0.7f, 0.55f, 0.38f), Rgb(0.82f, 0.68f, 0.5f),
+         Rgb(0.2f, 0.75f, 0.78f), Rgb(0.7f, 0.95f, 0.9f),
+         {ObstacleStyle::Cactus, ObstacleStyle::Mesa, ObstacleStyle::Cactus}, FloatStyle::PalmLog,
+         MonsterStyle::Scorpion, {1.0f, 0.85f, 0.65f}, {0.62f, 0.58f, 0.6f}, {0.45f, 0.33f, 0.22f}},
     },
     {
         "Snow",
@@ -74,9 +92,14 @@ const std::vector<ThemeRecipe>& Themes() {
         {2.0f, 4.0f},
         {1.2f, 2.4f},
         {{1, 30, 1.8f}, {2, 40, 1.5f}, {3, 30, 1.2f}},  // slow ice floes
-        {{"Sled", 1, 50, 3.0f}, {"Plough", 2, 30, 2.0f}},
+        {{"Sled", 1, 50, 3.0f, VehicleStyle::Sled, Rgb(0.85f, 0.15f, 0.2f)},
+         {"Plough", 2, 30, 2.0f, VehicleStyle::Plough, Rgb(1.0f, 0.5f, 0.1f)}},
         20,
         80, 12, 6, 2,
+        {Rgb(0.93f, 0.96f, 1.0f), Rgb(0.87f, 0.92f, 0.98f), Rgb(0.62f, 0.68f, 0.78f), glm::vec4(0.0f),
+         Rgb(0.25f, 0.45f, 0.75f), Rgb(0.85f, 0.93f, 1.0f),
+         {ObstacleStyle::Pine, ObstacleStyle::Pine, ObstacleStyle::Snowman}, FloatStyle::IceFloe, MonsterStyle::Yeti,
+         {0.85f, 0.92f, 1.0f}, {0.6f, 0.68f, 0.82f}, {0.42f, 0.45f, 0.52f}},
     },
     };
     return themes;
@@ -94,31 +117,44 @@ std::string Variant(const char* kind, std::size_t index) {
 std::shared_ptr<TerrainPattern> Build(const ThemeRecipe& recipe) {
     auto pattern = std::make_shared<TerrainPattern>();
     std::string theme = recipe.name;
+    const StripLooks looks(recipe.look);
     for (std::size_t i = 0; i < recipe.safeLayouts.size(); ++i) {
         pattern->floors.push_back(MakeSafeFloor(Variant("SafeFloor", i), recipe.safeLayouts[i]));
+        looks.DressSafeFloor(*pattern->floors.back());
     }
-    pattern->floors.push_back(MakeDangerFloor(Variant("DangerFloor", 0), kVehicleLevel, recipe.roadGap));
-    pattern->floors.push_back(MakeDangerFloor(Variant("DangerFloor", 1), kTankLevel, recipe.roadGap));
+    for (int level : {kVehicleLevel, kTankLevel}) {
+        auto name = Variant("DangerFloor", static_cast<std::size_t>(level));
+        pattern->floors.push_back(MakeDangerFloor(name, level, recipe.roadGap));
+        looks.DressDangerFloor(*pattern->floors.back());
+    }
     for (int i = 0; i < recipe.riverCount; ++i) {
         pattern->floors.push_back(MakeRiver(Variant("River", static_cast<std::size_t>(i)), recipe.riverGap));
+        looks.DressRiver(*pattern->floors.back());
     }
     for (const LogKind& log : recipe.logs) {
         auto model = MakeLog(theme + "Log" + std::to_string(log.length), log.length, log.logSpeed);
+        looks.DressLog(*model, log.length);
         pattern->logDatas.push_back({model, log.generateProb, log.logSpeed, log.length});
     }
     for (const VehicleKind& vehicle : recipe.vehicles) {
         auto model = MakeVehicle(theme + vehicle.name, vehicle.length, vehicle.speed);
+        looks.DressVehicle(*model, vehicle.style, vehicle.length, vehicle.paint);
         pattern->dangerFloorSpawnDatas.push_back(
             {model, vehicle.generateProb, RoadModel::RoadType::DangerFloor, kVehicleLevel, true});
     }
+    auto tank = MakeTank(theme + "Tank");
+    looks.DressTank(*tank);
     pattern->dangerFloorSpawnDatas.push_back(
-        {MakeTank(theme + "Tank"), recipe.tankProb, RoadModel::RoadType::DangerFloor, kTankLevel, false});
+        {tank, recipe.tankProb, RoadModel::RoadType::DangerFloor, kTankLevel, false});
+    auto monster = MakeMonster(theme + "Monster");
+    looks.DressMonster(*monster);
     pattern->safeFloorSpawnDatas = {
         {SafeFloorObjType::Nothing, nullptr, recipe.nothingProb},
         {SafeFloorObjType::IdeaRidadazuv, MakeIdeaRidadazuv(), recipe.ideaRidadazuvProb},
-        {SafeFloorObjType::Monster, MakeMonster(theme + "Monster"), recipe.monsterProb},
+        {SafeFloorObjType::Monster, monster, recipe.monsterProb},
         {SafeFloorObjType::MagicCircle, MakeMagicCircle(), recipe.magicCircleProb},
     };
+    pattern->light = looks.MakeLight();
     return pattern;
 }
 

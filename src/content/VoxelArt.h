@@ -1,0 +1,24 @@
+#pragma once
+
+// Small helpers shared by the voxel models of the skins and the strip.
+
+#include <cstdint>
+#include <glm/glm.hpp>
+
+namespace grue {
+
+// A colour darkened (factor below 1) or lightened, keeping its alpha.
+inline glm::vec4 Shade(const glm::vec4& colour, float factor) {
+    return glm::vec4(glm::vec3(colour) * factor, colour.a);
+}
+
+// A fixed scatter over voxel cells, the same on every build: speckles, bark, ragged edges.
+inline std::uint32_t VoxelHash(glm::ivec3 c) {
+    auto h = static_cast<std::uint32_t>(c.x * 73856093) ^ static_cast<std::uint32_t>(c.y * 19349663) ^
+             static_cast<std::uint32_t>(c.z * 83492791);
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    return h ^ (h >> 15);
+}
+
+}  // namespace grue

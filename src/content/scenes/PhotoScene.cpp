@@ -1,0 +1,125 @@
+#include "content/scenes/PhotoScene.h"
+
+#include "content/audio/GameSounds.h"
+#include "content/scenes/GameSystems.h"
+#include "content/scenes/LoaderCanvas.h"
+#include "content/scenes/ScreenWidgets.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Carousel.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/RawPicture.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIRect.h"
+#include "scenes/CommonButton.h"
+#include "scenes/SceneNames.h"
+#include "state/FullScreenImage.h"
+#include "state/PhotoCell.h"
+#include "state/PhotoSceneUIManager.h"
+#include "state/PictureLoader.h"
+
+namespace grue {
+namespace {
+
+// Below the scene loader's overlay.
+constexpr int kAlbumSortOrder = 100;
+
+const glm::vec4 kBackground(0.10f, 0.10f, 0.14f, 1.0f);
+const glm::vec4 kCellPanel(0.95f, 0.93f, 0.88f, 1.0f);
+const glm::vec4 kCellText(0.18f, 0.16f, 0.20f, 1.0f);
+const glm::vec4 kButton(0.30f, 0.30f, 0.40f, 1.0f);
+
+// A cell is a print: the picture in the screen's proportions with its death written below.
+constexpr glm::vec2 kCellSize{720.0f, 1720.0f};
+constexpr glm::vec2 kPictureSize{600.0f, 1300.0f};
+constexpr float kPictureTop = 30.0f;
+constexpr float kCellSpacing = 800.0f;
+
+// The point `fromTop` canvas units below the cell's top edge, on its middle line.
+glm::vec2 CellPoint(float fromTop) {
+    return {0.5f, 1.0f - fromTop / kCellSize.y};
+}
+
+Ref<Text> AddCellText(SceneObject& cell, const char* name, float fromTop, float height, float fontSize) {
+    Text* text = AddText(cell, name, CellPoint(fromTop), {kCellSize.x - 60.0f, height}, fontSize);
+    text->color = kCellText;
+    return text;
+}
+
+std::shared_ptr<SceneObject> MakePhotoCell() {
+    auto cell = SceneObject::Create("PhotoCell");
+    cell->AddComponent<UIRect>()->sizeDelta = kCellSize;  // centred in the album
+    cell->AddComponent<Picture>()->color = kCellPanel;
+    auto* item = cell->AddComponent<PhotoCell>();
+    SceneObject* picture =
+        AddWidget(*cell, "Picture", CellPoint(kPictureTop + kPictureSize.y * 0.5f),
+                  CellPoint(kPictureTop + kPictureSize.y * 0.5f), glm::vec2(0.0f), kPictureSize);
+    item->picture = picture->AddComponent<RawPicture>();
+    item->picture->color = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);  // until the picture has loaded
+    float below = kPictureTop + kPictureSize.y;
+    item->description = AddCellText(*cell, "Description", below + 70.0f, 100.0f, 34.0f);
+    item->date = AddCellText(*cell, "Date", below + 160.0f, 44.0f, 30.0f);
+    item->deathCount = AddCellText(*cell, "DeathCount", below + 215.0f, 44.0f, 30.0f);
+    item->causeOfDeath = AddCellText(*cell, "CauseOfDeath", below + 270.0f, 44.0f, 30.0f);
+    return cell;
+}
+
+void AddBackButton(SceneObject& screen) {
+    SceneObject* back =
+        AddWidget(screen, "BackButton", glm::vec2(0.0f), glm::vec2(0.0f), {240.0f, 130.0f}, {360.0f, 140.0f});
+    back->AddComponent<Picture>()->color = kButton;
+    auto* button = back->AddComponent<Button>();
+    auto* common = back->AddComponent<CommonButton>();
+    common->sceneName = kPlayScene;
+    common->playStatus = PlayStatus::Home;
+    common->pushSE = GameSounds().uiPress;
+    button->onClick.AddListener(common, &CommonButton::OnClick);
+    AddLocalizedText(*back, "Label", glm::vec2(0.5f), {340.0f, 120.0f}, 48.0f, "btn_back");
+}
+
+// Over everything else of the album; a tap anywhere closes it.
+Ref<RawPicture> AddFullScreenImage(SceneObject& screen) {
+    SceneObject* object = AddFullWidget(screen, "FullScreenImage");
+    auto* picture = object->AddComponent<RawPicture>();
+    auto* button = object->AddComponent<Button>();
+    button->onClick.AddListener(object->AddComponent<FullScreenImage>(), &FullScreenImage::OnClick);
+    object->SetActive(false);
+    return picture;
+}
+
+void AddAlbum(Scene& scene) {
+    auto screen = MakeCanvasObject("PhotoScreen", kAlbumSortOrder);
+    AddFullWidget(*screen, "Background")->AddComponent<Picture>()->color = kBackground;
+    AddLocalizedText(*screen, "Title", {0.5f, 0.955f}, {900.0f, 120.0f}, 72.0f, "photo_title");
+
+    SceneObject* list =
+        AddWidget(*screen, "ScrollPhoto", {0.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 20.0f}, {0.0f, kCellSize.y});
+    auto* carousel = list->AddComponent<Carousel>();
+    carousel->cellTemplate = MakePhotoCell();
+    carousel->cellSpacing = kCellSpacing;
+    Text* empty =
+        AddLocalizedText(*screen, "EmptyNotice", glm::vec2(0.5f), {900.0f, 300.0f}, 48.0f, "photo_empty");
+
+    AddBackButton(*screen);
+
+    auto* album = screen->AddComponent<PhotoSceneUIManager>();
+    album->scrollPhoto = carousel;
+    album->fullScreenImage = AddFullScreenImage(*screen);
+    album->pictureLoader = screen->AddComponent<PictureLoader>();
+    album->emptyNotice = empty->gameObject();
+    scene.AddRoot(screen);
+}
+
+}  // namespace
+
+void RegisterPhotoScene(SceneManager& scenes) {
+    SceneRecipe recipe;
+    recipe.steps.push_back(AddGameSystems);
+    recipe.steps.push_back(AddSceneLoader);
+    recipe.steps.push_back(AddAlbum);
+    scenes.Register(kPhotoScene, std::move(recipe));
+}
+
+}  // namespace grue

@@ -1,0 +1,107 @@
+#include "content/ui/HomeCanvas.h"
+
+#include "content/ui/GrueMessageText.h"
+#include "content/ui/LocalizedPicture.h"
+#include "content/ui/UISprites.h"
+#include "content/ui/UIWidgets.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/TransparencyGroup.h"
+#include "player/PlaySceneUIManager.h"
+
+namespace grue {
+namespace {
+
+using namespace UIWidgets;
+
+constexpr int kSortOrder = 0;
+constexpr float kEdge = 50.0f;     // from the screen's sides
+constexpr float kTopEdge = 90.0f;  // clear of a notch
+constexpr float kBottomEdge = 80.0f;
+constexpr glm::vec2 kTopButtonSize{400.0f, 150.0f};
+constexpr glm::vec2 kBottomButtonSize{470.0f, 140.0f};
+constexpr float kBottomButtonGap = 40.0f;
+constexpr float kLabelSize = 52.0f;
+constexpr glm::vec2 kBubbleSize{840.0f, 230.0f};
+constexpr float kMessageSize = 46.0f;
+
+void AddTopButtons(SceneObject& panel, PlaySceneUIManager& manager) {
+    // The gacha's picture carries its words, so it changes with the language.
+    SceneObject* gacha = AddWidget(panel, "GachaButton", {0.0f, 1.0f}, {kEdge, -kTopEdge}, kTopButtonSize);
+    AddPicture(*gacha, {});
+    gacha->AddComponent<Button>();
+    auto* pictures = gacha->AddComponent<LocalizedPicture>();
+    pictures->imageCode = "btn_gacha_normal";
+    pictures->pressedImageCode = "btn_gacha_pressed";
+
+    Button* option = AddLabelledButton(panel, "OptionButton", {1.0f, 1.0f}, {-kEdge, -kTopEdge}, kTopButtonSize,
+                                       UIPalette::kGrapeButton, "btn_option", kLabelSize);
+    BindPlayStatus(*option, PlayStatus::Option);
+    manager.optionButton = option;
+}
+
+// A decoration, not a button: a touch on it reaches the game and starts the run like any other.
+void AddPlayHint(SceneObject& panel) {
+    SceneObject* hint = AddWidget(panel, "PlayHint", {0.5f, 0.62f}, {0.0f, 0.0f}, {640.0f, 150.0f});
+    AddPicture(*hint, {});
+    hint->AddComponent<LocalizedPicture>()->imageCode = "btn_start_normal";
+}
+
+void AddGrueMessage(SceneObject& panel) {
+    SceneObject* message = AddWidget(panel, "GrueText", {0.5f, 0.4f}, {0.0f, 0.0f}, kBubbleSize);
+    message->AddComponent<TransparencyGroup>();
+    // A little tail under the bubble points down at the Grue.
+    SceneObject* tail = AddWidget(*message, "Tail", {0.5f, 0.0f}, {0.0f, 8.0f}, {56.0f, 56.0f}, {0.5f, 0.5f});
+    tail->SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
+    AddPicture(*tail, {}, UIPalette::kWhite);
+    AddPicture(*message, UISprites::PanelSprite(UIPalette::kWhite, kBubbleSize, 60.0f));
+    SceneObject* words = AddFill(*message, "Message", 40.0f);
+    auto* text = words->AddComponent<Text>();
+    text->fontSize = kMessageSize;
+    text->color = UIPalette::kInk;
+    text->wrap = true;
+    words->AddComponent<GrueMessageText>();
+}
+
+void AddBottomButtons(SceneObject& panel, PlaySceneUIManager& manager) {
+    struct Entry {
+        const char* name;
+        const char* textCode;
+        const ButtonLook& look;
+        Ref<Button> PlaySceneUIManager::*field;
+        glm::vec2 cell;  // column, row from the bottom
+    };
+    const Entry entries[] = {
+        {"SkinButton", "btn_skin", UIPalette::kGrapeButton, &PlaySceneUIManager::skinButton, {0, 1}},
+        {"PhotoButton", "btn_photo", UIPalette::kSkyButton, &PlaySceneUIManager::photoButton, {1, 1}},
+        {"LeaderboardButton", "btn_leaderboard", UIPalette::kMintButton, &PlaySceneUIManager::leaderboardButton,
+         {0, 0}},
+        {"AchievementButton", "btn_achievement", UIPalette::kCoralButton, &PlaySceneUIManager::achievementButton,
+         {1, 0}},
+    };
+    for (const Entry& e : entries) {
+        glm::vec2 step = kBottomButtonSize + kBottomButtonGap;
+        glm::vec2 position{(e.cell.x - 0.5f) * step.x, kBottomEdge + e.cell.y * step.y};
+        manager.*e.field = AddLabelledButton(panel, e.name, {0.5f, 0.0f}, position, kBottomButtonSize, e.look,
+                                             e.textCode, kLabelSize);
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<SceneObject> BuildHomeCanvas(PlaySceneUIManager& manager) {
+    auto root = MakeCanvas("UICanvas", kSortOrder);
+    SceneObject* panel = AddFill(*root, "UIPanel");
+    panel->AddComponent<TransparencyGroup>();
+    AddTopButtons(*panel, manager);
+    AddPlayHint(*panel);
+    AddGrueMessage(*panel);
+    AddBottomButtons(*panel, manager);
+    manager.uiCanvas = root->GetComponent<Canvas>();
+    manager.uiPanel = panel;
+    return root;
+}
+
+}  // namespace grue

@@ -1,0 +1,100 @@
+#include "content/ui/UIWidgets.h"
+
+#include "content/ui/PlayStatusButton.h"
+#include "content/ui/UISprites.h"
+#include "options/LocalizeTextEvent.h"
+#include "platform/core/SceneObject.h"
+#include "platform/locale/Localization.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/UIRect.h"
+
+namespace grue::UIWidgets {
+namespace {
+
+SceneObject* AddChild(SceneObject& parent, std::string name) {
+    auto child = SceneObject::Create(std::move(name));
+    child->SetParent(&parent, false);
+    return child.get();
+}
+
+}  // namespace
+
+std::shared_ptr<SceneObject> MakeCanvas(std::string name, int sortOrder) {
+    auto root = SceneObject::Create(std::move(name));
+    root->AddComponent<Canvas>()->sortOrder = sortOrder;
+    return root;
+}
+
+SceneObject* AddWidget(SceneObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+    return AddWidget(parent, std::move(name), anchor, position, size, anchor);
+}
+
+SceneObject* AddWidget(SceneObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
+                       glm::vec2 pivot) {
+    SceneObject* object = AddChild(parent, std::move(name));
+    auto* rect = object->AddComponent<UIRect>();
+    rect->anchorMin = rect->anchorMax = anchor;
+    rect->pivot = pivot;
+    rect->anchoredPosition = position;
+    rect->sizeDelta = size;
+    return object;
+}
+
+SceneObject* AddFill(SceneObject& parent, std::string name, float inset) {
+    SceneObject* object = AddChild(parent, std::move(name));
+    auto* rect = object->AddComponent<UIRect>();
+    rect->anchorMin = glm::vec2(0.0f);
+    rect->anchorMax = glm::vec2(1.0f);
+    rect->sizeDelta = glm::vec2(-2.0f * inset);
+    return object;
+}
+
+Picture* AddPicture(SceneObject& object, Sprite sprite, const glm::vec4& colour, bool catchesTouches) {
+    auto* picture = object.AddComponent<Picture>();
+    picture->sprite = std::move(sprite);
+    picture->color = colour;
+    picture->raycastTarget = catchesTouches;
+    return picture;
+}
+
+Text* AddLocalizedText(SceneObject& object, const std::string& code, float fontSize, const glm::vec4& colour,
+                       TextAnchor alignment) {
+    auto* text = object.AddComponent<Text>();
+    text->fontSize = fontSize;
+    text->color = colour;
+    text->alignment = alignment;
+    auto* localize = object.AddComponent<LocalizeTextEvent>();
+    localize->_localizedString = LocalizedString(Localization::kStringTableName, code);
+    // The screens are built in place, never copied from a template, so the widget can be held here.
+    localize->_updateString.AddListener([widget = Ref<Text>(text)](const std::string& value) {
+        if (Text* t = widget.get()) t->SetText(value);
+    });
+    return text;
+}
+
+Text* AddButtonLabel(SceneObject& button, glm::vec2 size, const std::string& textCode, float fontSize,
+                     const glm::vec4& colour) {
+    float lip = size.y * UISprites::kButtonLipFraction;
+    SceneObject* label = AddWidget(button, "Label", {0.5f, 1.0f}, {0.0f, 0.0f}, {size.x - lip * 2.0f, size.y - lip});
+    return AddLocalizedText(*label, textCode, fontSize, colour);
+}
+
+Button* AddLabelledButton(SceneObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position,
+                          glm::vec2 size, const ButtonLook& look, const std::string& textCode, float fontSize) {
+    SceneObject* object = AddWidget(parent, std::move(name), anchor, position, size);
+    AddPicture(*object, UISprites::ButtonSprite(look, size));
+    auto* button = object->AddComponent<Button>();
+    button->pressedSprite = UISprites::ButtonSprite(look, size, true);
+    AddButtonLabel(*object, size, textCode, fontSize, look.text);
+    return button;
+}
+
+void BindPlayStatus(Button& button, PlayStatus status) {
+    auto* changer = button.gameObject()->AddComponent<PlayStatusButton>();
+    changer->playStatus = status;
+    button.onClick.AddListener(changer, &PlayStatusButton::ChangePlayerStatus);
+}
+
+}  // namespace grue::UIWidgets

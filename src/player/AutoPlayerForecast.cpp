@@ -1,0 +1,204 @@
+#include "player/AutoPlayerForecast.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "world/MovingObject.h"
+#include "world/MovingObjectSpawner.h"
+#include "world/RoadModel.h"
+#include "world/TerrainGenerator.h"
+
+namespace grue {
+namespace {
+
+// The character's footprint: half its width along z, half its depth along x.
+constexpr float kCharacterRadius = 0.4f;
+// A creature's box reaching less than this into the footprint only brushes it.
+constexpr float kBrushTolerance = 0.05f;
+// A spawner sends its objects from up to this far inward of its spawn point.
+constexpr float kSpawnSpread = 2.0f;
+
+SceneObject* RowAt(int x) {
+    TerrainGenerator* terrain = TerrainGenerator::Instance;
+    if (!terrain) return nullptr;
+    int index = x - terrain->removedTerrainCount;
+    if (index < 0 || index >= static_cast<int>(terrain->currentTerrains.size())) return nullptr;
+    return terrain->currentTerrains[index].get();
+}
+
+float HalfLength(const SceneObject& object) {
+    auto* box = object.GetComponent<BoxCollider>();
+    return box ? 0.5f * box->size.z * std::abs(object.lossyScale().z) : 0.5f;
+}
+
+// The world box an object's collider fills, as centre and half extents along the world axes.
+struct Extent {
+    glm::vec3 centre;
+    glm::vec3 half;
+};
+
+Extent ExtentOf(const SceneObject& object) {
+    glm::vec3 scale = object.lossyScale();
+    glm::quat turn = object.rotation();
+    auto* box = object.GetComponent<BoxCollider>();
+    glm::vec3 size = box ? box->size : glm::vec3(1.0f);
+    glm::vec3 centre = box ? box->center : glm::vec3(0.0f);
+    glm::vec3 half = 0.5f * glm::abs(size * scale);
+    glm::mat3 r = glm::mat3_cast(turn);
+    glm::vec3 worldHalf(0.0f);
+    for (int axis = 0; axis < 3; ++axis) {
+        for (int k = 0; k < 3; ++k) worldHalf[axis] += std::abs(r[k][axis]) * half[k];
+    }
+    return {object.position() + turn * (centre * scale), worldHalf};
+}
+
+}  // namespace
+
+void AutoPlayerForecast::Capture(int fromX, int toX, const Margins& margins) {
+    margins_ = margins;
+    firstX_ = fromX;
+    std::size_t count = toX >= fromX ? static_cast<std::size_t>(toX - fromX + 1) : 0;
+    rows_.resize(count);
+    present_.assign(count, false);
+    for (std::size_t i = 0; i < count; ++i) {
+        int x = fromX + static_cast<int>(i);
+        SceneObject* row = RowAt(x);
+        if (!row || !row->GetComponent<RoadModel>()) continue;
+        present_[i] = true;
+        ReadRow(x, rows_[i]);
+    }
+    // A creature may stand on the seam of two rows (the tank does), so the row behind counts too.
+    for (int x = fromX - 1; x <= toX; ++x) ReadCreatures(x);
+}
+
+const AutoPlayerForecast::Row* AutoPlayerForecast::Find(int x) const {
+    int i = x - firstX_;
+    if (i < 0 || i >= static_cast<int>(rows_.size()) || !present_[static_cast<std::size_t>(i)]) return nullptr;
+    return &rows_[static_cast<std::size_t>(i)];
+}
+
+void AutoPlayerForecast::ReadRow(int x, Row& out) const {
+    SceneObject& row = *RowAt(x);
+    const RoadModel& road = *row.GetComponent<RoadModel>();
+    out.river = road.roadType == RoadModel::RoadType::River;
+    out.blocked.fill(false);
+    for (int cell : road.obstacleIndex) {
+        if (std::abs(cell) <= kEdgeCell) out.blocked[static_cast<std::size_t>(cell + kEdgeCell)] = true;
+    }
+    out.vehicles.clear();
+    out.logs.clear();
+    out.unseen.reset();
+    if (SceneObject* holder = row.Find("ObjectHolder")) {
+        for (const auto& child : holder->children()) {
+            auto* mover = child->GetComponent<MovingObject>();
+            if (!mover || child->destroyed()) continue;
+            float velocity = mover->isMoving ? mover->speed * child->forward().z : 0.0f;
+            Mover m{child->position().z, velocity, HalfLength(*child)};
+            (mover->isLog ? out.logs : out.vehicles).push_back(m);
+        }
+    }
+    auto* spawner = row.GetComponent<MovingObjectSpawner>();
+    if (!spawner || !spawner->movingObject || !spawner->spawnPos) return;
+    auto* kind = spawner->movingObject->GetComponent<MovingObject>();
+    if (!kind || kind->isLog || kind->speed <= 0.0f) return;
+    // Along the direction of travel the spawn point lies at `far`; the youngest vehicle tells how
+    // long ago the spawner last sent one, and so when it may send the next.
+    float direction = spawner->spawnFromRight ? 1.0f : -1.0f;
+    float far = -std::abs(spawner->spawnPos->position().z);
+    float from = 0.0f;
+    if (!out.vehicles.empty()) {
+        float youngest = kNever;
+        for (const Mover& m : out.vehicles) youngest = std::min(youngest, direction * m.z);
+        float maxAge = std::max(0.0f, youngest - far) / kind->speed;
+        from = std::max(0.0f, spawner->minSeparationTime - maxAge);
+    }
+    out.unseen = Unseen{direction * (far + kSpawnSpread), direction * kind->speed,
+                        HalfLength(*spawner->movingObject), from};
+}
+
+void AutoPlayerForecast::ReadCreatures(int x) {
+    SceneObject* row = RowAt(x);
+    SceneObject* holder = row ? row->Find("EnemyHolder") : nullptr;
+    if (!holder) return;
+    for (const auto& creature : holder->children()) {
+        if (!creature->activeSelf() || creature->destroyed()) continue;
+        Extent e = ExtentOf(*creature);
+        for (int rx = x - 1; rx <= x + 1; ++rx) {
+            int i = rx - firstX_;
+            if (i < 0 || i >= static_cast<int>(rows_.size())) continue;
+            if (std::abs(e.centre.x - static_cast<float>(rx)) >= e.half.x + kCharacterRadius - kBrushTolerance)
+                continue;
+            for (int cell = -kEdgeCell; cell <= kEdgeCell; ++cell) {
+                if (std::abs(e.centre.z - static_cast<float>(cell)) < e.half.z + kCharacterRadius - kBrushTolerance)
+                    rows_[static_cast<std::size_t>(i)].blocked[static_cast<std::size_t>(cell + kEdgeCell)] = true;
+            }
+        }
+    }
+}
+
+bool AutoPlayerForecast::IsRiver(int x) const {
+    const Row* row = Find(x);
+    return row && row->river;
+}
+
+bool AutoPlayerForecast::HasTraffic(int x) const {
+    const Row* row = Find(x);
+    return row && (!row->vehicles.empty() || row->unseen);
+}
+
+bool AutoPlayerForecast::Blocked(int x, int cell) const {
+    const Row* row = Find(x);
+    if (!row || std::abs(cell) > kEdgeCell) return true;
+    return row->blocked[static_cast<std::size_t>(cell + kEdgeCell)];
+}
+
+float AutoPlayerForecast::FirstHit(int x, float za, float zb, float t0, float t1) const {
+    const Row* row = Find(x);
+    if (!row) return kNever;
+    if (za > zb) std::swap(za, zb);
+    float first = kNever;
+    for (const Mover& m : row->vehicles) {
+        float reach = m.halfLength + kCharacterRadius + margins_.traffic;
+        float lo = za - reach;
+        float hi = zb + reach;
+        if (m.velocity == 0.0f) {
+            if (m.z > lo && m.z < hi) first = std::min(first, t0);
+            continue;
+        }
+        float enter = (lo - m.z) / m.velocity;
+        float leave = (hi - m.z) / m.velocity;
+        if (enter > leave) std::swap(enter, leave);
+        if (enter <= t1 && leave >= t0) first = std::min(first, std::max(enter, t0));
+    }
+    if (row->unseen) first = std::min(first, UnseenHit(*row->unseen, za, zb, t0, t1));
+    return first;
+}
+
+// From the first moment a vehicle sent now could reach the span, one sent a little later could
+// be there at any time after.
+float AutoPlayerForecast::UnseenHit(const Unseen& unseen, float za, float zb, float t0, float t1) const {
+    float direction = unseen.velocity > 0.0f ? 1.0f : -1.0f;
+    float speed = std::abs(unseen.velocity);
+    float nearSide = std::min(direction * za, direction * zb);
+    float reach = unseen.halfLength + kCharacterRadius + margins_.traffic;
+    float gap = std::max(0.0f, nearSide - reach - direction * unseen.entry);
+    float hit = std::max(t0, unseen.from + gap / speed);
+    return hit <= t1 && hit <= margins_.unseenHorizon ? hit : kNever;
+}
+
+std::optional<float> AutoPlayerForecast::LogUnder(int x, float z, float drift, float t0, float t1) const {
+    const Row* row = Find(x);
+    if (!row) return std::nullopt;
+    for (const Mover& log : row->logs) {
+        float room = log.halfLength - margins_.log;
+        // The gap between the point and the log's centre changes linearly: both ends decide.
+        auto inside = [&](float t) { return std::abs(log.At(t) - (z + drift * (t - t0))) <= room; };
+        if (inside(t0) && inside(t1)) return log.velocity;
+    }
+    return std::nullopt;
+}
+
+}  // namespace grue

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace grue {
+
+// What a careful player reads off the strip around the character: for each row nearby, the cells
+// nobody can stand on, and where its vehicles and logs will be over the next few seconds. Traffic
+// counts the vehicles a row's spawner may send next, from the earliest moment they could come.
+// Times are seconds from the capture; z is the lateral world position.
+class AutoPlayerForecast {
+public:
+    static constexpr int kEdgeCell = 10;  // cells run from -10 to 10
+    static constexpr float kNever = std::numeric_limits<float>::infinity();
+
+    struct Margins {
+        float traffic = 0.35f;  // room kept from a vehicle's ends, beyond touching
+        float log = 0.1f;       // room kept from a log's ends when landing on it
+        // How far ahead, in seconds, the vehicles a spawner may still send are counted. Beyond
+        // that the bot will have seen them coming in time to wait.
+        float unseenHorizon = 3.0f;
+    };
+
+    // Reads rows fromX..toX as they are now; rows the strip doesn't hold are left out.
+    void Capture(int fromX, int toX, const Margins& margins);
+
+    int firstX() const { return firstX_; }
+    int lastX() const { return firstX_ + static_cast<int>(rows_.size()) - 1; }
+    bool HasRow(int x) const { return Find(x) != nullptr; }
+    bool IsRiver(int x) const;
+    // Vehicles cross the row now or may come.
+    bool HasTraffic(int x) const;
+    // An obstacle, a creature or the strip's edge takes the cell (rows only; rivers have none).
+    bool Blocked(int x, int cell) const;
+    // The first moment in [t0, t1] a vehicle would touch a character standing anywhere between
+    // za and zb on row x, or kNever.
+    float FirstHit(int x, float za, float zb, float t0, float t1) const;
+    // The velocity of a log that carries the point z + drift * (t - t0) through all of [t0, t1].
+    std::optional<float> LogUnder(int x, float z, float drift, float t0, float t1) const;
+
+private:
+    struct Mover {
+        float z;
+        float velocity;
+        float halfLength;
+        float At(float t) const { return z + velocity * t; }
+    };
+    // A vehicle not sent yet: it appears at `entry` (the nearest spawn place) from `from` on.
+    struct Unseen {
+        float entry;
+        float velocity;
+        float halfLength;
+        float from;
+    };
+    struct Row {
+        bool river = false;
+        std::array<bool, 2 * kEdgeCell + 1> blocked{};
+        std::vector<Mover> vehicles;
+        std::vector<Mover> logs;
+        std::optional<Unseen> unseen;
+    };
+
+    const Row* Find(int x) const;
+    void ReadRow(int x, Row& row) const;
+    void ReadCreatures(int x);
+    float UnseenHit(const Unseen& unseen, float za, float zb, float t0, float t1) const;
+
+    int firstX_ = 0;
+    std::vector<Row> rows_;
+    std::vector<bool> present_;
+    Margins margins_;
+};
+
+}  // namespace grue

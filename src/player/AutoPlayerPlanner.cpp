@@ -1,0 +1,333 @@
+#include "player/AutoPlayerPlanner.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <queue>
+#include <utility>
+
+#include "player/Nearest.h"
+
+namespace grue {
+namespace {
+
+using Forecast = AutoPlayerForecast;
+constexpr float kNever = Forecast::kNever;
+constexpr int kEdgeCell = Forecast::kEdgeCell;
+constexpr int kLanes = 2 * kEdgeCell + 1;
+// Past this distance from the centre line a log stops carrying its rider, who is then as good as
+// in the water; a hop to the side with the flow is refused a little before.
+constexpr float kRideEdge = 10.0f;
+constexpr float kAsideEdge = 9.5f;
+// Gliding, the character is clear of the row it leaves, and touches the row it enters, this far
+// into the glide (its width is 0.8 of a cell, a vehicle's 0.9).
+constexpr float kClearOfRowFraction = 0.85f;
+constexpr float kOnRowFraction = 0.15f;
+// Waiting in traffic counts this many times its length against a way.
+constexpr float kExposureWeight = 2.0f;
+// How finely log riders' places and times tell states apart.
+constexpr float kRiderPlaceStep = 0.2f;
+constexpr float kTimeStep = 0.05f;
+// Cells the rows ahead can't be reached from.
+constexpr int kUnreachable = 1000;
+// Tried in this order, so that of two equal ways the one going forward wins.
+constexpr BotMove kMoves[] = {BotMove::Forward, BotMove::Left, BotMove::Right, BotMove::None, BotMove::Back};
+
+// In traffic or on a log, where standing still is not safe for long.
+bool Exposed(const AutoPlayerForecast& view, int x) {
+    return view.IsRiver(x) || view.HasTraffic(x);
+}
+
+int Rank(BotMove move) {
+    for (int i = 0; i < 5; ++i) {
+        if (kMoves[i] == move) return i;
+    }
+    return 5;
+}
+
+// When a rider starting at z with the given drift reaches the edge in [t0, t1], or kNever.
+float EdgeTrouble(float z, float drift, float t0, float t1) {
+    if (std::abs(z) >= kRideEdge) return t0;
+    if (drift == 0.0f) return kNever;
+    float edge = drift > 0.0f ? kRideEdge : -kRideEdge;
+    float t = t0 + (edge - z) / drift;
+    return t <= t1 ? t : kNever;
+}
+
+}  // namespace
+
+AutoPlayerPlanner::Outcome AutoPlayerPlanner::Step(const Forecast& view, const Node& node, BotMove move) const {
+    switch (move) {
+        case BotMove::None:
+            return Wait(view, node);
+        case BotMove::Forward:
+            return HopAcross(view, node, 1);
+        case BotMove::Back:
+            return HopAcross(view, node, -1);
+        case BotMove::Left:
+            return HopAside(view, node, 1);
+        case BotMove::Right:
+            return HopAside(view, node, -1);
+    }
+    return {};
+}
+
+AutoPlayerPlanner::Outcome AutoPlayerPlanner::Wait(const Forecast& view, const Node& node) const {
+    const Footing& f = node.at;
+    float t1 = node.t + limits_.wait;
+    Outcome out{true, node, kNever};
+    out.next.t = t1;
+    out.next.at.z = f.z + f.drift * limits_.wait;
+    if (view.IsRiver(f.x)) {
+        out.trouble = EdgeTrouble(f.z, f.drift, node.t, t1);
+    } else {
+        out.trouble = view.FirstHit(f.x, f.z, f.z, node.t, t1);
+        if (view.HasTraffic(f.x)) out.next.exposure += limits_.wait;
+    }
+    return out;
+}
+
+// A hop one row forward (dx = 1) or back (dx = -1). Off a log it ends on a whole cell; from a log
+// onto another the rider drifts with the first until it lands.
+AutoPlayerPlanner::Outcome AutoPlayerPlanner::HopAcross(const Forecast& view, const Node& node, int dx) const {
+    const Footing& f = node.at;
+    int x = f.x + dx;
+    if (!view.HasRow(x)) return {};
+    bool fromRiver = view.IsRiver(f.x);
+    float t = node.t;
+    float takeOff = t + timing_.takeOffLag;
+    float land = t + timing_.Landing();
+    float next = t + timing_.Cycle();
+    float zTakeOff = f.z + f.drift * timing_.takeOffLag;
+    Outcome out{true, node, kNever};
+    out.next.t = next;
+    out.next.at.x = x;
+    out.trouble = fromRiver ? EdgeTrouble(f.z, f.drift, t, takeOff)
+                            : view.FirstHit(f.x, f.z, f.z, t, takeOff + kClearOfRowFraction * timing_.glideTime);
+    if (view.IsRiver(x)) {
+        float zLand = f.z + f.drift * timing_.Landing();
+        float early = land - timing_.landingSpread;
+        auto log = view.LogUnder(x, zLand - f.drift * timing_.landingSpread, f.drift, early,
+                                 land + timing_.landingSpread);
+        if (!log) {
+            out.trouble = std::min(out.trouble, land);
+            return out;
+        }
+        out.next.at.drift = *log;
+        out.next.at.z = zLand + *log * (next - land);
+        out.trouble = std::min(out.trouble, EdgeTrouble(zLand, *log, land, next));
+        return out;
+    }
+    float cell = Nearest(fromRiver ? zTakeOff : f.z);
+    if (view.Blocked(x, static_cast<int>(cell))) return {};
+    out.next.at.z = cell;
+    out.next.at.drift = 0.0f;
+    float onRow = takeOff + kOnRowFraction * timing_.glideTime;
+    out.trouble = std::min(out.trouble, view.FirstHit(x, zTakeOff, cell, onRow, next));
+    return out;
+}
+
+// A hop one cell to the side: on ground from cell to cell, on a log within the log's frame.
+AutoPlayerPlanner::Outcome AutoPlayerPlanner::HopAside(const Forecast& view, const Node& node, int dz) const {
+    const Footing& f = node.at;
+    float t = node.t;
+    float next = t + timing_.Cycle();
+    Outcome out{true, node, kNever};
+    out.next.t = next;
+    if (view.IsRiver(f.x)) {
+        float land = t + timing_.Landing();
+        float zLand = f.z + f.drift * timing_.Landing() + static_cast<float>(dz);
+        auto log = view.LogUnder(f.x, zLand - f.drift * timing_.landingSpread, f.drift,
+                                 land - timing_.landingSpread, land + timing_.landingSpread);
+        if (!log) {
+            out.trouble = land;
+            return out;
+        }
+        // With the flow the glide has to stay clear of the edge, or the hop is cut short there.
+        if (static_cast<float>(dz) * f.drift > 0.0f && std::abs(zLand) >= kAsideEdge) return {};
+        out.next.at.z = zLand + *log * (next - land);
+        out.next.at.drift = *log;
+        out.trouble = std::min(EdgeTrouble(f.z, f.drift, t, land), EdgeTrouble(zLand, *log, land, next));
+        return out;
+    }
+    float cell = Nearest(f.z) + static_cast<float>(dz);
+    if (view.Blocked(f.x, static_cast<int>(cell))) return {};
+    out.next.at.z = cell;
+    out.trouble = view.FirstHit(f.x, f.z, cell, t, next);
+    return out;
+}
+
+float AutoPlayerPlanner::HoldTrouble(const Forecast& view, const Node& node) const {
+    const Footing& f = node.at;
+    float t1 = node.t + limits_.hold;
+    if (view.IsRiver(f.x)) return EdgeTrouble(f.z, f.drift, node.t, t1);
+    return view.FirstHit(f.x, f.z, f.z, node.t, t1);
+}
+
+// Hops from every open cell to the farthest row in view, counting nothing but obstacles: river
+// cells are open, since a log comes by in the end.
+void AutoPlayerPlanner::MeasureDistances(const Forecast& view) {
+    int rows = view.lastX() - view.firstX() + 1;
+    distance_.assign(static_cast<std::size_t>(std::max(rows, 0) * kLanes), kUnreachable);
+    auto open = [&](int r, int lane) {
+        int x = view.firstX() + r;
+        return view.HasRow(x) && (view.IsRiver(x) || !view.Blocked(x, lane - kEdgeCell));
+    };
+    std::deque<std::pair<int, int>> queue;
+    for (int r = rows - 1; r >= 0 && queue.empty(); --r) {
+        for (int lane = 0; lane < kLanes; ++lane) {
+            if (!open(r, lane)) continue;
+            distance_[static_cast<std::size_t>(r * kLanes + lane)] = 0;
+            queue.emplace_back(r, lane);
+        }
+    }
+    while (!queue.empty()) {
+        auto [r, lane] = queue.front();
+        queue.pop_front();
+        int d = distance_[static_cast<std::size_t>(r * kLanes + lane)] + 1;
+        const std::pair<int, int> around[] = {{r - 1, lane}, {r + 1, lane}, {r, lane - 1}, {r, lane + 1}};
+        for (auto [nr, nl] : around) {
+            if (nr < 0 || nr >= rows || nl < 0 || nl >= kLanes || !open(nr, nl)) continue;
+            int& slot = distance_[static_cast<std::size_t>(nr * kLanes + nl)];
+            if (slot <= d) continue;
+            slot = d;
+            queue.emplace_back(nr, nl);
+        }
+    }
+}
+
+int AutoPlayerPlanner::Distance(const Forecast& view, const Footing& at) const {
+    int r = at.x - view.firstX();
+    int lane = static_cast<int>(std::clamp(Nearest(at.z), -static_cast<float>(kEdgeCell),
+                                           static_cast<float>(kEdgeCell))) + kEdgeCell;
+    if (r < 0 || r * kLanes + lane >= static_cast<int>(distance_.size())) return kUnreachable;
+    return distance_[static_cast<std::size_t>(r * kLanes + lane)];
+}
+
+// States apart by place and time; `timed` false gives the place alone.
+std::uint64_t AutoPlayerPlanner::Key(const Forecast& view, const Node& node, bool timed) const {
+    const Footing& f = node.at;
+    auto row = static_cast<std::uint64_t>(f.x - view.firstX() + 1);
+    float step = view.IsRiver(f.x) ? kRiderPlaceStep : 1.0f;
+    auto place = static_cast<std::uint64_t>(std::lround(f.z / step) + 1000);
+    std::uint64_t tick = timed ? static_cast<std::uint64_t>(std::lround(node.t / kTimeStep)) + 1 : 0;
+    return (row << 40) | (place << 20) | tick;
+}
+
+std::optional<AutoPlayerPlanner::Way> AutoPlayerPlanner::Plan(const Forecast& view, const Footing& from) {
+    MeasureDistances(view);
+    Search(view, from);
+    MarkAnchored(view);
+    // Best of all a way that keeps a way to quiet ground; failing that, one that ends where the
+    // character can at least stand a moment.
+    bool anchored = anchored_[0] != 0;
+    int start = Distance(view, from);
+    std::optional<Way> best;
+    float bestCost = kNever;
+    // The start itself is no choice: standing still is the wait that follows it.
+    for (std::size_t i = 1; i < nodes_.size(); ++i) {
+        const Node& node = nodes_[i];
+        if (anchored ? !anchored_[i] : HoldTrouble(view, node) != kNever) continue;
+        Way way{node.first, start - Distance(view, node.at)};
+        float cost = node.t + kExposureWeight * node.exposure + centrePull_ * std::abs(node.at.z);
+        bool better = !best || way.progress > best->progress ||
+                      (way.progress == best->progress &&
+                       (cost < bestCost || (cost == bestCost && Rank(way.first) < Rank(best->first))));
+        if (!better) continue;
+        best = way;
+        bestCost = cost;
+        bestIndex_ = i;
+    }
+    static bool trace = std::getenv("BOT_TRACE");
+    if (trace && best) {
+        std::fprintf(stderr, "   plan: nodes=%zu anchored=%d progress=%d path:", nodes_.size(), anchored, best->progress);
+        std::vector<std::size_t> path;
+        for (std::size_t i = bestIndex_; i != 0; i = parent_[i]) path.push_back(i);
+        for (auto it = path.rbegin(); it != path.rend(); ++it) std::fprintf(stderr, " (%d,%.2f@%.2f)", nodes_[*it].at.x, nodes_[*it].at.z, nodes_[*it].t);
+        std::fprintf(stderr, "\n");
+    }
+    return best;
+}
+
+// Every state reachable by safe moves within the horizons, earliest first, with the moves
+// between them.
+void AutoPlayerPlanner::Search(const Forecast& view, const Footing& from) {
+    nodes_.clear();
+    parent_.clear();
+    visited_.clear();
+    successors_.clear();
+    expansions_.clear();
+    using Entry = std::pair<float, std::uint32_t>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    auto add = [&](const Node& node) {
+        auto index = static_cast<std::uint32_t>(nodes_.size());
+        nodes_.push_back(node);
+        parent_.push_back(currentParent_);
+        visited_.emplace(Key(view, node, true), index);
+        if (!Exposed(view, node.at.x)) visited_.emplace(Key(view, node, false), index);
+        open.emplace(node.t, index);
+        return index;
+    };
+    add(Node{from});
+    while (!open.empty() && static_cast<int>(expansions_.size()) < limits_.nodeBudget) {
+        std::uint32_t index = open.top().second;
+        open.pop();
+        Node node = nodes_[index];
+        currentParent_ = index;
+        if (node.t >= (Exposed(view, node.at.x) ? limits_.exposedHorizon : limits_.horizon)) continue;
+        Expansion expansion{index, static_cast<std::uint32_t>(successors_.size()), 0};
+        for (BotMove move : kMoves) {
+            Outcome o = Step(view, node, move);
+            if (!o.possible || o.trouble != kNever) continue;
+            o.next.first = index == 0 ? move : node.first;
+            // On quiet ground waiting is free: a later arrival at a cell adds nothing to the
+            // first one and its waits.
+            bool quiet = !Exposed(view, o.next.at.x);
+            auto seen = visited_.find(Key(view, o.next, quiet && move != BotMove::None ? false : true));
+            successors_.push_back(seen != visited_.end() ? seen->second : add(o.next));
+        }
+        expansion.end = static_cast<std::uint32_t>(successors_.size());
+        expansions_.push_back(expansion);
+    }
+}
+
+// A state is anchored when quiet ground can be reached from it: standing on it, or by some way
+// on. Later states are settled first, as every move takes time.
+void AutoPlayerPlanner::MarkAnchored(const Forecast& view) {
+    anchored_.assign(nodes_.size(), 0);
+    for (std::size_t i = 0; i < nodes_.size(); ++i) anchored_[i] = Exposed(view, nodes_[i].at.x) ? 0 : 1;
+    for (auto e = expansions_.rbegin(); e != expansions_.rend(); ++e) {
+        for (std::uint32_t k = e->begin; k < e->end && !anchored_[e->node]; ++k) {
+            if (anchored_[successors_[k]]) anchored_[e->node] = 1;
+        }
+    }
+}
+
+BotMove AutoPlayerPlanner::LeastBad(const Forecast& view, const Footing& from, bool mustMove) {
+    MeasureDistances(view);
+    int start = Distance(view, from);
+    // Trouble later than a hop and a stand away is as good as none.
+    float enough = timing_.Cycle() + limits_.hold;
+    Node root{from};
+    BotMove chosen = BotMove::None;
+    float bestTrouble = -1.0f;
+    int bestProgress = 0;
+    for (BotMove move : kMoves) {
+        if (mustMove && move == BotMove::None) continue;
+        Outcome o = Step(view, root, move);
+        if (!o.possible) continue;
+        float trouble = std::min({o.trouble, HoldTrouble(view, o.next), enough});
+        int progress = start - Distance(view, o.next.at);
+        if (trouble > bestTrouble || (trouble == bestTrouble && progress > bestProgress)) {
+            chosen = move;
+            bestTrouble = trouble;
+            bestProgress = progress;
+        }
+    }
+    return chosen;
+}
+
+}  // namespace grue

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "content/scenes/FirstTouchStart.h"
+#include "content/scenes/GameSystems.h"
+#include "content/skins/SkinCatalogue.h"
+#include "content/text/TextTables.h"
+#include "content/ui/PlaySceneCanvases.h"
+#include "options/LocalizationUtil.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/core/SceneObject.h"
+#include "platform/input/Input.h"
+#include "platform/locale/Localization.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TransparencyGroup.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UISystem.h"
+#include "platform/ui/UITree.h"
+#include "state/PlayerStatus.h"
+#include "support/TestEngine.h"
+
+namespace grue {
+namespace {
+
+using PS = PlayerStatus;
+
+// The play scene's screens over the game's systems, with the stand-in that starts a run on a
+// touch outside the interface.
+class PlaySceneScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterTextTables();
+        RegisterSkinTemplates();
+        SceneRecipe recipe;
+        recipe.steps.push_back(AddGameSystems);
+        recipe.steps.push_back(AddPlaySceneCanvases);
+        recipe.steps.push_back([](Scene& scene) {
+            auto starter = SceneObject::Create("FirstTouchStart");
+            starter->AddComponent<FirstTouchStart>();
+            scene.AddRoot(starter);
+        });
+        t->scenes().Register("Screens", std::move(recipe));
+        t->scenes().LoadScene("Screens");
+        t.Step(2);
+    }
+
+    // "Root/child/grandchild", hidden or not.
+    SceneObject* Widget(std::string_view path) {
+        auto slash = path.find('/');
+        for (const auto& root : t->activeScene().roots()) {
+            if (root->name() != path.substr(0, slash)) continue;
+            SceneObject* found = slash == std::string_view::npos ? root.get() : root->Find(path.substr(slash + 1));
+            if (found) return found;
+        }
+        throw std::runtime_error("no widget " + std::string(path));
+    }
+    // Down and up at a point of the widget, given in fractions of its rectangle.
+    void Tap(const char* path, glm::vec2 at = glm::vec2(0.5f)) {
+        SceneObject* widget = Widget(path);
+        ASSERT_TRUE(widget->activeInHierarchy()) << path;
+        UITree::Layout();  // where the widget is on the screen as it is now (a quality change rescales it)
+        Rect r = widget->GetComponent<UIRect>()->screenRect();
+        glm::vec2 point = r.min() + at * r.size();
+        t->input().FingerDown(0, point);
+        t.Step();
+        t->input().FingerUp(0, point);
+        t.Step(2);
+    }
+    bool Shown(const char* path) { return Widget(path)->activeInHierarchy(); }
+    float HomeAlpha() { return Widget("UICanvas/UIPanel")->GetComponent<TransparencyGroup>()->alpha; }
+    std::string TextOf(const char* path) { return Widget(path)->GetComponent<Text>()->text(); }
+    nlohmann::json Saved() { return nlohmann::json::parse(t.store().GetString(PS::kSaveKey)); }
+
+    testing::TestEngine t;
+    UISystem ui{t.engine()};
+};
+
+TEST_F(PlaySceneScreens, HomeScreenShowsAtHomeAndHidesDuringTheRun) {
+    ASSERT_EQ(PS::playStatus, PlayStatus::Home);
+    EXPECT_FALSE(Shown("TitleCanvas"));
+    EXPECT_FALSE(Shown("OptionCanvas"));
+    EXPECT_EQ(HomeAlpha(), 1.0f);
+    // No photo yet: the album has nothing to show.
+    EXPECT_FALSE(Shown("UICanvas/UIPanel/PhotoButton"));
+
+    // A button keeps the run from starting; the hint is only a picture, so a touch on it starts.
+    Tap("UICanvas/UIPanel/SkinButton");
+    EXPECT_EQ(PS::playStatus, PlayStatus::Home);
+    Tap("UICanvas/UIPanel/PlayHint");
+    ASSERT_EQ(PS::playStatus, PlayStatus::Playing);
+    t.Step();
+    EXPECT_EQ(HomeAlpha(), 0.0f);
+    Rect option = Widget("UICanvas/UIPanel/OptionButton")->GetComponent<UIRect>()->screenRect();
+    EXPECT_FALSE(ui.IsPointerOverInteractable(option.center()));
+}
+
+TEST_F(PlaySceneScreens, OptionScreenOpensFromHomeAndItsPanelsOpenAndCloseInIt) {
+    Tap("UICanvas/UIPanel/OptionButton");
+    ASSERT_EQ(PS::playStatus, PlayStatus::Option);
+    EXPECT_TRUE(Shown("OptionCanvas"));
+    EXPECT_EQ(Widget("OptionCanvas")->GetComponent<TransparencyGroup>()->alpha, 1.0f);
+    EXPECT_FALSE(Shown("UICanvas/UIPanel/OptionButton"));
+
+    struct Case {
+        const char* button;
+        PlayStatus status;
+        const char* panel;
+    };
+    for (const Case& c : {Case{"OptionCanvas/Card/CreditsButton", PlayStatus::Credits, "OptionCanvas/CreditsPanel"},
+                          Case{"OptionCanvas/Card/LicenseButton", PlayStatus::License, "OptionCanvas/LicensePanel"}}) {
+        SCOPED_TRACE(c.panel);
+        Tap(c.button);
+        EXPECT_EQ(PS::playStatus, c.status);
+        EXPECT_TRUE(Shown(c.panel));
+        Tap((std::string(c.panel) + "/Card/BackButton").c_str());
+        EXPECT_EQ(PS::playStatus, PlayStatus::Option);
+        EXPECT_FALSE(Shown(c.panel));
+    }
+
+    Tap("OptionCanvas/Card/CloseButton");
+    EXPECT_EQ(PS::playStatus, PlayStatus::Home);
+    EXPECT_FALSE(Shown("OptionCanvas"));
+    EXPECT_TRUE(Shown("UICanvas/UIPanel/OptionButton"));
+    // Closing it is no touch on the game: the run has not started.
+    t.Step(5);
+    EXPECT_EQ(PS::playStatus, PlayStatus::Home);
+}
+
+TEST_F(PlaySceneScreens, TheOptionWidgetsChangeAndSaveTheOptions) {
+    Tap("UICanvas/UIPanel/OptionButton");
+    const struct {
+        const char* widget;
+        bool OptionData::*flag;
+        const char* field;
+    } switches[] = {{"OptionCanvas/Card/EffectsButton", &OptionData::effect, "effect"},
+                    {"OptionCanvas/Card/PushNotificationButton", &OptionData::pushNotification, "pushNotification"},
+                    {"OptionCanvas/Card/ScreenshotButton", &OptionData::screenshot, "screenshot"}};
+    for (const auto& s : switches) {
+        SCOPED_TRACE(s.field);
+        bool before = PS::optionData.*s.flag;
+        Tap(s.widget);
+        EXPECT_EQ(PS::optionData.*s.flag, !before);
+        EXPECT_EQ(Saved()["optionData"][s.field], !before);
+        EXPECT_EQ(Widget(s.widget)->GetComponent<Picture>()->sprite.name,
+                  before ? "ui/switch/off/180x96" : "ui/switch/on/180x96");
+    }
+
+    Tap("OptionCanvas/Card/LanguageJPN");
+    EXPECT_EQ(PS::optionData.language, "JPN");
+    EXPECT_EQ(Saved()["optionData"]["language"], "JPN");
+    EXPECT_EQ(Localization::SelectedLocale(), "JPN");
+    EXPECT_EQ(TextOf("OptionCanvas/Card/Title"), "オプション");
+    EXPECT_EQ(TextOf("OptionCanvas/Card/CloseButton/Label"), "とじる");
+    t.Step();
+    Sprite gacha = Widget("UICanvas/UIPanel/GachaButton")->GetComponent<Picture>()->sprite;
+    EXPECT_EQ(gacha.name, "ui/btn_gacha_normal.JPN");
+    EXPECT_TRUE(gacha.texture);
+    EXPECT_EQ(Widget("OptionCanvas/Card/LanguageJPN")->GetComponent<Picture>()->sprite.name, "ui/button/sun/200x110");
+    EXPECT_EQ(Widget("OptionCanvas/Card/LanguageENG")->GetComponent<Picture>()->sprite.name,
+              "ui/button/choice/200x110");
+
+    // Quality applies at once and waits for the next save.
+    Tap("OptionCanvas/Card/QualityHigh");
+    EXPECT_EQ(PS::optionData.quality, 3);
+    t.Step();
+    EXPECT_EQ(t->screenWidth(), 1080);
+    EXPECT_EQ(Saved()["optionData"]["quality"], 2);
+
+    Tap("OptionCanvas/Card/VolumeSlider", {0.75f, 0.5f});
+    EXPECT_NEAR(PS::optionData.volume, 0.75f, 0.01f);
+    EXPECT_EQ(AudioListener::volume(), PS::optionData.volume);
+}
+
+TEST_F(PlaySceneScreens, TheGrueMessageFollowsTheSkinAndTheLanguage) {
+    const char* message = "UICanvas/UIPanel/GrueText/Message";
+    EXPECT_EQ(TextOf(message), "Hi! I'm Grue. Shall we hop?");
+    PS::currentSkin = PlayerSkin::gu002;
+    t.Step();
+    EXPECT_EQ(TextOf(message), "Pink is the colour of courage!");
+    PS::optionData.language = "JPN";
+    Localization::SelectLocale("JPN");
+    t.Step();
+    EXPECT_EQ(TextOf(message), "ピンクは勇気の色なの！");
+}
+
+TEST_F(PlaySceneScreens, EveryLanguageHasTheScreensPictures) {
+    for (const std::string& locale : Localization::AvailableLocales()) {
+        Localization::SelectLocale(locale);
+        for (const char* code : {"img_title_logo", "btn_start_normal", "btn_start_pressed", "btn_gacha_normal",
+                                 "btn_gacha_pressed"}) {
+            Sprite sprite = LocalizationUtil::GetLocalizationSprite(code);
+            EXPECT_EQ(sprite.name, "ui/" + std::string(code) + "." + locale);
+            EXPECT_TRUE(sprite.texture && !sprite.texture->image().empty()) << sprite.name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace grue
