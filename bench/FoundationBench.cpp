@@ -2,11 +2,11 @@
 // and of stepping many timed routines in one frame.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <unistd.h>
 
+#include "BenchStats.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Globals.h"
 #include "platform/core/Log.h"
@@ -43,14 +43,6 @@ void FillFullRecord() {
             {100 + i, "death_message_07", "2026/12/23 14:05:22", "2026-12-23_14-05-22.png", i + 1, "Drowned"});
     }
     PlayerStatus::optionData.language = "ENG";
-}
-
-// Median and 99th percentile of single operations, which the mean of a run would hide.
-void ReportPercentiles(benchmark::State& state, std::vector<double>& micros) {
-    if (micros.empty()) return;
-    std::sort(micros.begin(), micros.end());
-    state.counters["median_us"] = micros[micros.size() / 2];
-    state.counters["p99_us"] = micros[static_cast<std::size_t>(0.99 * static_cast<double>(micros.size() - 1))];
 }
 
 void BM_PlayerStatusSave(benchmark::State& state) {

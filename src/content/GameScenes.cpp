@@ -1,6 +1,8 @@
 #include "content/GameScenes.h"
 
+#include "content/scenes/GachaPlaceholderScene.h"
 #include "content/scenes/PlayScene.h"
+#include "content/scenes/StartScene.h"
 #include "content/skins/SkinCatalogue.h"
 #include "content/text/TextTables.h"
 
@@ -9,7 +11,9 @@ namespace grue {
 void RegisterGameScenes(SceneManager& scenes, const GameSceneOptions& options) {
     RegisterTextTables();
     RegisterSkinTemplates();
+    RegisterStartScene(scenes);
     RegisterPlayScene(scenes, options.autoplay);
+    RegisterGachaPlaceholderScene(scenes);
 }
 
 }  // namespace grue

@@ -4,9 +4,8 @@ namespace grue {
 
 class SceneManager;
 
-// The first scene of the application. The start sequence with its loading screen comes with the
-// scene loader; until then the game opens on the play scene.
-inline constexpr const char* kStartSceneName = "PlayScene";
+// The first scene of the application: the loading screen of the start sequence.
+inline constexpr const char* kStartSceneName = "StartScene";
 
 struct GameSceneOptions {
     bool autoplay = false;  // the play scene carries the bot that plays it

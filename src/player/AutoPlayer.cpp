@@ -1,6 +1,7 @@
 #include "player/AutoPlayer.h"
 
 #include <cstdio>
+#include <chrono>
 #include <cstdlib>
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -83,7 +84,10 @@ void AutoPlayer::Update() {
     if (trace && PlayerStatus::playStatus == PlayStatus::Dead && !dead) { dead = true; auto p = player->m_transform->position(); std::fprintf(stderr, "DEAD t=%.2f pos=%.2f,%.2f,%.2f onLog=%d logSpeed=%.2f cause=%d\n", now, p.x, p.y, p.z, player->onLog, player->logSpeed, (int)player->causeOfDeath); }
     if (PlayerStatus::playStatus != PlayStatus::Playing || now < nextDecisionTime_ || !Standing()) return;
     Footing at = Where();
+    auto t0 = std::chrono::steady_clock::now();
     BotMove move = Decide(at, now);
+    static bool timing = std::getenv("BOT_TIMING");
+    if (timing) std::fprintf(stderr, "DECIDE %.1f %d\n", std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count(), level_);
     if (trace && move != BotMove::None) {
         forecast_.Capture(at.x - kRowsBehind, at.x + kRowsAhead, kCareful);
         std::fprintf(stderr, "   FH(x+1, z)=%.2f FH(x,z)=%.2f traffic(x+1)=%d first=%d last=%d\n", forecast_.FirstHit(at.x + 1, at.z, at.z, 0, 5), forecast_.FirstHit(at.x, at.z, at.z, 0, 5), forecast_.HasTraffic(at.x+1), forecast_.firstX(), forecast_.lastX());

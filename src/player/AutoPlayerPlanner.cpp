@@ -241,6 +241,8 @@ std::optional<AutoPlayerPlanner::Way> AutoPlayerPlanner::Plan(const Forecast& vi
         bestCost = cost;
         bestIndex_ = i;
     }
+    static bool timing = std::getenv("BOT_TIMING");
+    if (timing) { int q = 0, r = 0, tr = 0; for (auto& n : nodes_) { if (view.IsRiver(n.at.x)) ++r; else if (view.HasTraffic(n.at.x)) ++tr; else ++q; } std::fprintf(stderr, "NODES %zu %zu quiet=%d river=%d traffic=%d\n", nodes_.size(), expansions_.size(), q, r, tr); }
     static bool trace = std::getenv("BOT_TRACE");
     if (trace && best) {
         std::fprintf(stderr, "   plan: nodes=%zu anchored=%d progress=%d path:", nodes_.size(), anchored, best->progress);

@@ -22,7 +22,7 @@ namespace grue {
 namespace {
 
 // A body that falls off the strip stops here, out of sight, instead of falling for ever.
-constexpr float kBodyFloorHeight = -20.0f;
+constexpr float kBodyFloorHeight = -10.0f;
 // The flattened body is squashed onto the road, this high, in this many seconds.
 constexpr float kFlattenedHeight = 0.5f;
 constexpr float kFlattenSec = 0.5f;

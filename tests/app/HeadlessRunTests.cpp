@@ -31,6 +31,8 @@ protected:
         options.dataDir = dir / "data";
         options.report = dir / "report.json";
         options.seedGiven = true;
+        // The login check asks a port where nothing listens: refused at once, no real network.
+        options.timeServer = "http://127.0.0.1:9";
         EXPECT_EQ(RunGame(options), 0);
         std::ifstream in(dir / "report.json");
         return nlohmann::json::parse(in);

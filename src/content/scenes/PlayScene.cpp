@@ -3,7 +3,10 @@
 #include "content/audio/SoundManagerObject.h"
 #include "content/player/PlayerTuning.h"
 #include "content/scenes/FirstTouchStart.h"
+#include "content/scenes/GachaPlaceholderScene.h"
 #include "content/scenes/GameSystems.h"
+#include "content/scenes/LoaderCanvas.h"
+#include "content/scenes/StartScene.h"
 #include "content/terrain/TerrainSettings.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
@@ -74,11 +77,14 @@ void AddView(Scene& scene) {
 void RegisterPlayScene(SceneManager& scenes, bool autoplay) {
     SceneRecipe recipe;
     recipe.steps.push_back(AddGameSystems);
+    recipe.steps.push_back(AddSceneLoader);
+    recipe.steps.push_back(AddLoginBonusCheck);
     recipe.steps.push_back(AddCharacter);
     recipe.steps.push_back(AddStrip);
     recipe.steps.push_back(AddView);
     // After the strip, so the manager's start finds the theme's ambience.
     recipe.steps.push_back([](Scene& scene) { scene.AddRoot(BuildSoundManager()); });
+    recipe.steps.push_back(AddFirstLaunchGachaRoute);
     if (autoplay) {
         recipe.steps.push_back([](Scene& scene) {
             auto bot = SceneObject::Create("AutoPlayer");

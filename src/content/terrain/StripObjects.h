@@ -7,8 +7,9 @@ namespace grue {
 
 class SceneObject;
 
-// Templates of what travels along or stands on the rows. Placeholders until the models come:
-// tagged boxes of the right size with the components the game logic looks for.
+// Templates of what travels along or stands on the rows: tagged boxes of the right size with the
+// components the game logic looks for. Pickups, magic circles and the mark rows' characters come
+// dressed; the theme dresses the rest (StripLooks).
 
 // A log `length` cells long (its size class), floating along its facing at `speed`.
 std::shared_ptr<SceneObject> MakeLog(std::string name, int length, float speed);

@@ -19,13 +19,13 @@ using namespace UIWidgets;
 constexpr int kSortOrder = 0;
 constexpr float kEdge = 50.0f;     // from the screen's sides
 constexpr float kTopEdge = 90.0f;  // clear of a notch
-constexpr float kBottomEdge = 80.0f;
+constexpr float kBottomEdge = 60.0f;
 constexpr glm::vec2 kTopButtonSize{400.0f, 150.0f};
-constexpr glm::vec2 kBottomButtonSize{470.0f, 140.0f};
-constexpr float kBottomButtonGap = 40.0f;
-constexpr float kLabelSize = 52.0f;
+constexpr glm::vec2 kBottomButtonSize{470.0f, 124.0f};
+constexpr float kBottomButtonGap = 30.0f;
+constexpr float kLabelSize = 60.0f;
 constexpr glm::vec2 kBubbleSize{840.0f, 230.0f};
-constexpr float kMessageSize = 46.0f;
+constexpr float kMessageSize = 54.0f;
 
 void AddTopButtons(SceneObject& panel, PlaySceneUIManager& manager) {
     // The gacha's picture carries its words, so it changes with the language.

@@ -1,0 +1,77 @@
+// What a player feels of a run: the cost of one play-scene frame, logic and physics, while the
+// bot plays it headless; a death reloads the scene, so every frame measured is play.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "BenchStats.h"
+#include "app/GameHost.h"
+#include "app/LaunchOptions.h"
+#include "content/scenes/PlayScene.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Globals.h"
+#include "platform/storage/MemoryStore.h"
+#include "state/PlayerStatus.h"
+
+namespace grue {
+namespace {
+
+constexpr int kFrames = 10000;
+constexpr std::uint64_t kSeed = 7;
+
+using Clock = std::chrono::steady_clock;
+
+std::unique_ptr<Engine> MakeEngine() {
+    ResetGlobals();
+    EngineConfig config;
+    config.clock = std::make_unique<SimulatedClock>(DateTime::FromCivil(2026, 1, 1, 12, 0, 0));
+    config.store = std::make_unique<MemoryStore>();
+    config.seed = kSeed;
+    return std::make_unique<Engine>(std::move(config));
+}
+
+// The next run, as the retry after a death starts it: the play scene again, on its home screen.
+void Retry(Engine& engine) {
+    PlayerStatus::playStatus = PlayStatus::Home;
+    PlayerStatus::playable = true;
+    engine.scenes().LoadScene(kPlaySceneName);
+}
+
+void BM_PlaySceneFrameWithBot(benchmark::State& state) {
+    auto engine = MakeEngine();
+    LaunchOptions options;
+    options.headless = true;
+    options.autoplay = true;
+    GameHost host(*engine, options, false);
+    engine->scenes().LoadScene(kPlaySceneName);
+    std::vector<double> micros;
+    micros.reserve(kFrames);
+    int runs = 1;
+    int bestDistance = 0;
+    double wallSeconds = 0.0;
+    for (auto _ : state) {
+        double simulatedStart = engine->clock().time();
+        auto runStart = Clock::now();
+        for (int frame = 0; frame < kFrames; ++frame) {
+            if (PlayerStatus::playStatus == PlayStatus::Dead) {
+                Retry(*engine);
+                ++runs;
+            }
+            auto start = Clock::now();
+            engine->Step();
+            micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+            bestDistance = std::max(bestDistance, PlayerStatus::maxScore);
+        }
+        wallSeconds = std::chrono::duration<double>(Clock::now() - runStart).count();
+        state.counters["sim_to_wall"] = (engine->clock().time() - simulatedStart) / wallSeconds;
+    }
+    ReportPercentiles(state, micros);
+    state.counters["runs"] = runs;
+    state.counters["best_distance"] = bestDistance;
+}
+BENCHMARK(BM_PlaySceneFrameWithBot)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace grue
