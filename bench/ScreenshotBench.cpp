@@ -73,16 +73,6 @@ void BM_ScreenshotCaptureFrames(benchmark::State& state) {
                 .count();
         };
         for (int i = 0; i < kWarmUpFrames; ++i) frame();
-        for (int i = 0; i < 5; ++i) {
-            frame();
-            auto a = std::chrono::steady_clock::now();
-            Image img = renderer.CaptureScreen();
-            auto b = std::chrono::steady_clock::now();
-            std::vector<std::uint8_t> raw(1080u * 2340u * 4u);
-            auto c = std::chrono::steady_clock::now();
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-            fprintf(stderr, "capture %.1f ms, alloc %.1f ms\n", std::chrono::duration<double, std::milli>(b - a).count(), std::chrono::duration<double, std::milli>(c - b).count());
-        }
         std::vector<double> before;
         std::vector<double> during;
         int capture = 0;

@@ -1,6 +1,7 @@
 #include "content/GameScenes.h"
 
 #include "content/scenes/GachaPlaceholderScene.h"
+#include "content/scenes/PhotoScene.h"
 #include "content/scenes/PlayScene.h"
 #include "content/scenes/StartScene.h"
 #include "content/skins/SkinCatalogue.h"
@@ -14,6 +15,7 @@ void RegisterGameScenes(SceneManager& scenes, const GameSceneOptions& options) {
     RegisterStartScene(scenes);
     RegisterPlayScene(scenes, options.autoplay);
     RegisterGachaPlaceholderScene(scenes);
+    RegisterPhotoScene(scenes);
 }
 
 }  // namespace grue

@@ -10,7 +10,9 @@ namespace {
 const GlobalReset resetInstance([] { RedavIvoManager::Instance = nullptr; });
 }  // namespace
 
-void RedavIvoManager::Start() { Instance = this; }
+void RedavIvoManager::Start() {
+    Instance = this;
+}
 
 void RedavIvoManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;

@@ -138,8 +138,13 @@ BotMove AutoPlayer::Decide(const Footing& at, double now) {
     double stalled = now - lastProgressTime_;
     // Stuck for long, the bot looks for a way round through the middle of the strip.
     planner_.SetCentrePull(stalled >= 2.0 * kPatience ? kStuckCentrePull : kCentrePull);
+    auto c0 = std::chrono::steady_clock::now();
     forecast_.Capture(at.x - kRowsBehind, at.x + kRowsAhead, kCareful);
+    auto c1 = std::chrono::steady_clock::now();
     auto careful = planner_.Plan(forecast_, at);
+    auto c2 = std::chrono::steady_clock::now();
+    static bool timingOn = std::getenv("BOT_TIMING");
+    if (timingOn) std::fprintf(stderr, "SPLIT capture=%.1f plan=%.1f\n", std::chrono::duration<double, std::micro>(c1 - c0).count(), std::chrono::duration<double, std::micro>(c2 - c1).count());
     if (careful && careful->progress > 0) level_ = 0;
     if (careful && careful->progress > 0) return careful->first;
     // No way on by the careful reading. Waiting costs nothing on quiet ground, for a while; on a

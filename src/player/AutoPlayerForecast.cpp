@@ -62,22 +62,14 @@ void AutoPlayerForecast::Capture(int fromX, int toX, const Margins& margins) {
     firstX_ = fromX;
     std::size_t count = toX >= fromX ? static_cast<std::size_t>(toX - fromX + 1) : 0;
     rows_.resize(count);
-    present_.assign(count, false);
     for (std::size_t i = 0; i < count; ++i) {
         int x = fromX + static_cast<int>(i);
         SceneObject* row = RowAt(x);
-        if (!row || !row->GetComponent<RoadModel>()) continue;
-        present_[i] = true;
-        ReadRow(x, rows_[i]);
+        rows_[i].present = row && row->GetComponent<RoadModel>();
+        if (rows_[i].present) ReadRow(x, rows_[i]);
     }
     // A creature may stand on the seam of two rows (the tank does), so the row behind counts too.
     for (int x = fromX - 1; x <= toX; ++x) ReadCreatures(x);
-}
-
-const AutoPlayerForecast::Row* AutoPlayerForecast::Find(int x) const {
-    int i = x - firstX_;
-    if (i < 0 || i >= static_cast<int>(rows_.size()) || !present_[static_cast<std::size_t>(i)]) return nullptr;
-    return &rows_[static_cast<std::size_t>(i)];
 }
 
 void AutoPlayerForecast::ReadRow(int x, Row& out) const {
@@ -100,6 +92,7 @@ void AutoPlayerForecast::ReadRow(int x, Row& out) const {
             (mover->isLog ? out.logs : out.vehicles).push_back(m);
         }
     }
+    out.traffic = !out.vehicles.empty();
     auto* spawner = row.GetComponent<MovingObjectSpawner>();
     if (!spawner || !spawner->movingObject || !spawner->spawnPos) return;
     auto* kind = spawner->movingObject->GetComponent<MovingObject>();
@@ -117,6 +110,7 @@ void AutoPlayerForecast::ReadRow(int x, Row& out) const {
     }
     out.unseen = Unseen{direction * (far + kSpawnSpread), direction * kind->speed,
                         HalfLength(*spawner->movingObject), from};
+    out.traffic = true;
 }
 
 void AutoPlayerForecast::ReadCreatures(int x) {
@@ -137,16 +131,6 @@ void AutoPlayerForecast::ReadCreatures(int x) {
             }
         }
     }
-}
-
-bool AutoPlayerForecast::IsRiver(int x) const {
-    const Row* row = Find(x);
-    return row && row->river;
-}
-
-bool AutoPlayerForecast::HasTraffic(int x) const {
-    const Row* row = Find(x);
-    return row && (!row->vehicles.empty() || row->unseen);
 }
 
 bool AutoPlayerForecast::Blocked(int x, int cell) const {

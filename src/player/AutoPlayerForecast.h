@@ -30,9 +30,20 @@ public:
     int firstX() const { return firstX_; }
     int lastX() const { return firstX_ + static_cast<int>(rows_.size()) - 1; }
     bool HasRow(int x) const { return Find(x) != nullptr; }
-    bool IsRiver(int x) const;
+    bool IsRiver(int x) const {
+        const Row* row = Find(x);
+        return row && row->river;
+    }
     // Vehicles cross the row now or may come.
-    bool HasTraffic(int x) const;
+    bool HasTraffic(int x) const {
+        const Row* row = Find(x);
+        return row && row->traffic;
+    }
+    // In traffic or on a log, where standing still is not safe for long.
+    bool IsExposed(int x) const {
+        const Row* row = Find(x);
+        return row && (row->river || row->traffic);
+    }
     // An obstacle, a creature or the strip's edge takes the cell (rows only; rivers have none).
     bool Blocked(int x, int cell) const;
     // The first moment in [t0, t1] a vehicle would touch a character standing anywhere between
@@ -56,21 +67,25 @@ private:
         float from;
     };
     struct Row {
+        bool present = false;  // the strip holds the row
         bool river = false;
+        bool traffic = false;
         std::array<bool, 2 * kEdgeCell + 1> blocked{};
         std::vector<Mover> vehicles;
         std::vector<Mover> logs;
         std::optional<Unseen> unseen;
     };
 
-    const Row* Find(int x) const;
+    const Row* Find(int x) const {
+        auto i = static_cast<std::size_t>(x - firstX_);
+        return i < rows_.size() && rows_[i].present ? &rows_[i] : nullptr;
+    }
     void ReadRow(int x, Row& row) const;
     void ReadCreatures(int x);
     float UnseenHit(const Unseen& unseen, float za, float zb, float t0, float t1) const;
 
     int firstX_ = 0;
     std::vector<Row> rows_;
-    std::vector<bool> present_;
     Margins margins_;
 };
 

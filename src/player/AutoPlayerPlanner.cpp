@@ -36,11 +36,6 @@ constexpr int kUnreachable = 1000;
 // Tried in this order, so that of two equal ways the one going forward wins.
 constexpr BotMove kMoves[] = {BotMove::Forward, BotMove::Left, BotMove::Right, BotMove::None, BotMove::Back};
 
-// In traffic or on a log, where standing still is not safe for long.
-bool Exposed(const AutoPlayerForecast& view, int x) {
-    return view.IsRiver(x) || view.HasTraffic(x);
-}
-
 int Rank(BotMove move) {
     for (int i = 0; i < 5; ++i) {
         if (kMoves[i] == move) return i;
@@ -77,15 +72,16 @@ AutoPlayerPlanner::Outcome AutoPlayerPlanner::Step(const Forecast& view, const N
 
 AutoPlayerPlanner::Outcome AutoPlayerPlanner::Wait(const Forecast& view, const Node& node) const {
     const Footing& f = node.at;
-    float t1 = node.t + limits_.wait;
+    float wait = limits_.wait;
+    float t1 = node.t + wait;
     Outcome out{true, node, kNever};
     out.next.t = t1;
-    out.next.at.z = f.z + f.drift * limits_.wait;
+    out.next.at.z = f.z + f.drift * wait;
     if (view.IsRiver(f.x)) {
         out.trouble = EdgeTrouble(f.z, f.drift, node.t, t1);
     } else {
         out.trouble = view.FirstHit(f.x, f.z, f.z, node.t, t1);
-        if (view.HasTraffic(f.x)) out.next.exposure += limits_.wait;
+        if (view.HasTraffic(f.x)) out.next.exposure += wait;
     }
     return out;
 }
@@ -207,14 +203,35 @@ int AutoPlayerPlanner::Distance(const Forecast& view, const Footing& at) const {
     return distance_[static_cast<std::size_t>(r * kLanes + lane)];
 }
 
-// States apart by place and time; `timed` false gives the place alone.
-std::uint64_t AutoPlayerPlanner::Key(const Forecast& view, const Node& node, bool timed) const {
+// Which node first reached each state, by row, lateral place and time, in one flat table that a
+// new generation clears at once.
+void AutoPlayerPlanner::StateTable::Reset(int rowCount) {
+    std::size_t size = static_cast<std::size_t>(std::max(rowCount, 0)) * kPlaces * kTicks;
+    if (slots_.size() < size) slots_.resize(size);
+    rows_ = rowCount;
+    if (++generation_ == 0) {
+        std::fill(slots_.begin(), slots_.end(), Slot{});
+        generation_ = 1;
+    }
+}
+
+std::uint32_t& AutoPlayerPlanner::StateTable::At(int row, int place, int tick, bool& fresh) {
+    place = std::clamp(place, 0, kPlaces - 1);
+    tick = std::clamp(tick, 0, kTicks - 1);
+    Slot& slot = slots_[(static_cast<std::size_t>(row) * kPlaces + static_cast<std::size_t>(place)) * kTicks +
+                        static_cast<std::size_t>(tick)];
+    fresh = slot.generation != generation_;
+    slot.generation = generation_;
+    return slot.node;
+}
+
+// The slot of a node's state; `timed` false gives its place at any time.
+std::uint32_t& AutoPlayerPlanner::Slot(const Forecast& view, const Node& node, bool timed, bool& fresh) {
     const Footing& f = node.at;
-    auto row = static_cast<std::uint64_t>(f.x - view.firstX() + 1);
     float step = view.IsRiver(f.x) ? kRiderPlaceStep : 1.0f;
-    auto place = static_cast<std::uint64_t>(std::lround(f.z / step) + 1000);
-    std::uint64_t tick = timed ? static_cast<std::uint64_t>(std::lround(node.t / kTimeStep)) + 1 : 0;
-    return (row << 40) | (place << 20) | tick;
+    int place = static_cast<int>(std::floor(f.z / step + 0.5f)) + StateTable::kPlaces / 2;
+    int tick = timed ? static_cast<int>(node.t / kTimeStep + 0.5f) + 1 : 0;
+    return table_.At(f.x - view.firstX(), place, tick, fresh);
 }
 
 std::optional<AutoPlayerPlanner::Way> AutoPlayerPlanner::Plan(const Forecast& view, const Footing& from) {
@@ -242,7 +259,7 @@ std::optional<AutoPlayerPlanner::Way> AutoPlayerPlanner::Plan(const Forecast& vi
         bestIndex_ = i;
     }
     static bool timing = std::getenv("BOT_TIMING");
-    if (timing) { int q = 0, r = 0, tr = 0; for (auto& n : nodes_) { if (view.IsRiver(n.at.x)) ++r; else if (view.HasTraffic(n.at.x)) ++tr; else ++q; } std::fprintf(stderr, "NODES %zu %zu quiet=%d river=%d traffic=%d\n", nodes_.size(), expansions_.size(), q, r, tr); }
+    if (timing) std::fprintf(stderr, "NODES %zu %zu\n", nodes_.size(), expansions_.size());
     static bool trace = std::getenv("BOT_TRACE");
     if (trace && best) {
         std::fprintf(stderr, "   plan: nodes=%zu anchored=%d progress=%d path:", nodes_.size(), anchored, best->progress);
@@ -259,37 +276,59 @@ std::optional<AutoPlayerPlanner::Way> AutoPlayerPlanner::Plan(const Forecast& vi
 void AutoPlayerPlanner::Search(const Forecast& view, const Footing& from) {
     nodes_.clear();
     parent_.clear();
-    visited_.clear();
     successors_.clear();
     expansions_.clear();
-    using Entry = std::pair<float, std::uint32_t>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    auto add = [&](const Node& node) {
+    open_.clear();
+    table_.Reset(view.lastX() - view.firstX() + 1);
+    // The open states, earliest first.
+    auto later = [](const Entry& a, const Entry& b) { return a > b; };
+    auto add = [&](const Node& node, std::uint32_t& slot) {
         auto index = static_cast<std::uint32_t>(nodes_.size());
         nodes_.push_back(node);
         parent_.push_back(currentParent_);
-        visited_.emplace(Key(view, node, true), index);
-        if (!Exposed(view, node.at.x)) visited_.emplace(Key(view, node, false), index);
-        open.emplace(node.t, index);
+        slot = index;
+        bool fresh = false;
+        if (!view.IsExposed(node.at.x)) {
+            std::uint32_t& place = Slot(view, node, false, fresh);
+            if (fresh) place = index;
+        }
+        open_.emplace_back(node.t, index);
+        std::push_heap(open_.begin(), open_.end(), later);
         return index;
     };
-    add(Node{from});
-    while (!open.empty() && static_cast<int>(expansions_.size()) < limits_.nodeBudget) {
-        std::uint32_t index = open.top().second;
-        open.pop();
+    bool fresh = false;
+    Node root{from};
+    add(root, Slot(view, root, true, fresh));
+    while (!open_.empty() && static_cast<int>(expansions_.size()) < limits_.nodeBudget) {
+        std::pop_heap(open_.begin(), open_.end(), later);
+        std::uint32_t index = open_.back().second;
+        open_.pop_back();
         Node node = nodes_[index];
         currentParent_ = index;
-        if (node.t >= (Exposed(view, node.at.x) ? limits_.exposedHorizon : limits_.horizon)) continue;
+        bool exposed = view.IsExposed(node.at.x);
+        if (node.t >= (exposed ? limits_.exposedHorizon : limits_.horizon)) continue;
         Expansion expansion{index, static_cast<std::uint32_t>(successors_.size()), 0};
         for (BotMove move : kMoves) {
+            // A step aside in a lane or along a log seldom opens a way the next moment doesn't:
+            // it is tried first thing only, which keeps the search small.
+            bool aside = move == BotMove::Left || move == BotMove::Right;
+            if (aside && exposed && index != 0) continue;
             Outcome o = Step(view, node, move);
             if (!o.possible || o.trouble != kNever) continue;
             o.next.first = index == 0 ? move : node.first;
             // On quiet ground waiting is free: a later arrival at a cell adds nothing to the
             // first one and its waits.
-            bool quiet = !Exposed(view, o.next.at.x);
-            auto seen = visited_.find(Key(view, o.next, quiet && move != BotMove::None ? false : true));
-            successors_.push_back(seen != visited_.end() ? seen->second : add(o.next));
+            bool quiet = !view.IsExposed(o.next.at.x);
+            if (quiet && move != BotMove::None) {
+                std::uint32_t& place = Slot(view, o.next, false, fresh);
+                if (!fresh) {
+                    successors_.push_back(place);
+                    continue;
+                }
+                place = static_cast<std::uint32_t>(nodes_.size());
+            }
+            std::uint32_t& slot = Slot(view, o.next, true, fresh);
+            successors_.push_back(fresh ? add(o.next, slot) : slot);
         }
         expansion.end = static_cast<std::uint32_t>(successors_.size());
         expansions_.push_back(expansion);
@@ -300,7 +339,7 @@ void AutoPlayerPlanner::Search(const Forecast& view, const Footing& from) {
 // on. Later states are settled first, as every move takes time.
 void AutoPlayerPlanner::MarkAnchored(const Forecast& view) {
     anchored_.assign(nodes_.size(), 0);
-    for (std::size_t i = 0; i < nodes_.size(); ++i) anchored_[i] = Exposed(view, nodes_[i].at.x) ? 0 : 1;
+    for (std::size_t i = 0; i < nodes_.size(); ++i) anchored_[i] = view.IsExposed(nodes_[i].at.x) ? 0 : 1;
     for (auto e = expansions_.rbegin(); e != expansions_.rend(); ++e) {
         for (std::uint32_t k = e->begin; k < e->end && !anchored_[e->node]; ++k) {
             if (anchored_[successors_[k]]) anchored_[e->node] = 1;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "player/AutoPlayerForecast.h"
@@ -45,7 +45,7 @@ public:
         // With no quiet ground in reach, a way ends where the character can stand this long.
         float hold = 0.7f;
         float wait = 0.1f;      // the shortest wait it considers
-        int nodeBudget = 3000;  // bounds the work of one decision
+        int nodeBudget = 1200;  // bounds the work of one decision
     };
 
     // The best safe way found: its first move (None to wait) and how many hops nearer to the
@@ -86,7 +86,26 @@ private:
     float HoldTrouble(const AutoPlayerForecast& view, const Node& node) const;
     void MeasureDistances(const AutoPlayerForecast& view);
     int Distance(const AutoPlayerForecast& view, const Footing& at) const;
-    std::uint64_t Key(const AutoPlayerForecast& view, const Node& node, bool timed) const;
+
+    // Which node first reached each state (row, lateral place, time), without hashing.
+    class StateTable {
+    public:
+        static constexpr int kPlaces = 121;  // a rider's place in fifths of a cell, edge to edge
+        static constexpr int kTicks = 142;   // the longest plan in twentieths of a second, and one
+        void Reset(int rowCount);
+        // The slot of a state; `fresh` tells whether this search has met it before.
+        std::uint32_t& At(int row, int place, int tick, bool& fresh);
+
+    private:
+        struct Slot {
+            std::uint32_t generation = 0;
+            std::uint32_t node = 0;
+        };
+        std::vector<Slot> slots_;
+        int rows_ = 0;
+        std::uint32_t generation_ = 0;
+    };
+    std::uint32_t& Slot(const AutoPlayerForecast& view, const Node& node, bool timed, bool& fresh);
 
     HopTiming timing_;
     Limits limits_;
@@ -103,7 +122,9 @@ private:
 
     std::vector<int> distance_;  // hops from each cell to the farthest row in view
     std::vector<Node> nodes_;
-    std::unordered_map<std::uint64_t, std::uint32_t> visited_;
+    StateTable table_;
+    using Entry = std::pair<float, std::uint32_t>;
+    std::vector<Entry> open_;
     std::vector<std::uint32_t> successors_;
     std::vector<Expansion> expansions_;
     std::vector<char> anchored_;

@@ -28,7 +28,9 @@ bool CoinCalculator::Roll(float prob, int denominator) {
     return static_cast<float>(Engine::Current().random().Range(0, denominator)) < prob;
 }
 
-void CoinCalculator::Awake() { Instance = this; }
+void CoinCalculator::Awake() {
+    Instance = this;
+}
 
 void CoinCalculator::OnDestroy() {
     if (Instance == this) Instance = nullptr;

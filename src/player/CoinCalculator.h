@@ -33,7 +33,9 @@ public:
     int GetCoinFromDistance(int distance) const;
     float GetBonusFromDistance(int distance) const { return bonusWeight * static_cast<float>(distance); }
     float GetBonusAdFromDistance(int distance) const { return bonusAdWeight * static_cast<float>(distance); }
-    float GetBonusStageFromDistance(int distance) const { return bonusStageWeight * static_cast<float>(distance); }
+    float GetBonusStageFromDistance(int distance) const {
+        return bonusStageWeight * static_cast<float>(distance);
+    }
     // True when a uniform whole number below the denominator falls under the weight.
     bool RollBonus(float prob) const { return Roll(prob, bonusDenominator); }
     bool RollBonusAd(float prob) const { return Roll(prob, bonusAdDenominator); }

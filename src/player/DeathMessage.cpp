@@ -21,7 +21,9 @@ void DeathMessage::Start() {
     for (std::size_t i = 0; i < probDatas.size(); ++i) {
         const ProbabilityData& d = probDatas[i];
         float sum = d.pattern1Prob + d.pattern2prob + d.patternCauseOfDeathProb + d.patternSkinProb;
-        if (sum != 1.0f) throw std::runtime_error("ProbalityData[" + std::to_string(i) + "]s prob sum is not 1.");
+        if (sum != 1.0f) {
+            throw std::runtime_error("ProbalityData[" + std::to_string(i) + "]s prob sum is not 1.");
+        }
     }
 }
 

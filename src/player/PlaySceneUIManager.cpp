@@ -77,7 +77,8 @@ void PlaySceneUIManager::UpdateOption() {
         options->SetActive(true);
         optionCanvas->alpha = 1.0f;
     }
-    for (const Ref<SceneObject>* panel : {&licensePanel, &languagePanel, &creditsPanel}) SetShown(*panel, false);
+    for (const Ref<SceneObject>* panel : {&licensePanel, &languagePanel, &creditsPanel})
+        SetShown(*panel, false);
 }
 
 void PlaySceneUIManager::SetHomePanelAlpha(float alpha) {

@@ -40,9 +40,9 @@ public:
     bool isMovingToRoad = false;      // the last forward hop lands on a row that isn't a river
     Ref<SceneObject> m_transform;     // the skin model
     bool onLog = false;
-    bool blockByAirWall = false;            // touching a river's side wall: the log ride pauses
-    float logSpeed = 0.0f;                  // the ridden log's velocity along world z
-    std::shared_ptr<AudioClip> moveAudio1;  // the skin's hop sound, from its model
+    bool blockByAirWall = false;             // touching a river's side wall: the log ride pauses
+    float logSpeed = 0.0f;                   // the ridden log's velocity along world z
+    std::shared_ptr<AudioClip> moveAudio1;   // the skin's hop sound, from its model
     std::shared_ptr<AudioClip> deathAudio1;  // the skin's death sounds, from its model
     std::shared_ptr<AudioClip> deathAudio2;
     std::shared_ptr<AudioClip> drownAudio;
@@ -62,8 +62,8 @@ public:
     bool superJumpOnly = true;        // no uncharged hop yet in this run
     float jumpCoolDownTime = 0.2f;    // seconds after a hop's start before it may land
     DateTime jumpStartTime;
-    float chargeLevel = 0.0f;  // of the last hop
-    bool onGroud = false;      // touching ground or a log
+    float chargeLevel = 0.0f;                         // of the last hop
+    bool onGroud = false;                             // touching ground or a log
     CauseOfDeath causeOfDeath = CauseOfDeath::Alive;  // the death animation to play
 
     void Start() override;

@@ -40,7 +40,8 @@ struct DeathRule {
 };
 
 constexpr DeathRule kDeathRules[] = {
-    {CauseOfDeath::Bombed, &PlayerProfile::BombDeathCount, &PlayerProfile::BombDeathCount, &Player::deathAudio1},
+    {CauseOfDeath::Bombed, &PlayerProfile::BombDeathCount, &PlayerProfile::BombDeathCount,
+     &Player::deathAudio1},
     {CauseOfDeath::Flattened, &PlayerProfile::FlattenedDeathCount, &PlayerProfile::FlattenedDeathCount,
      &Player::deathAudio2},
     {CauseOfDeath::Drowned, &PlayerProfile::DrowneddDeathCount, &PlayerProfile::DrowneddDeathCount, nullptr},
@@ -48,10 +49,13 @@ constexpr DeathRule kDeathRules[] = {
     {CauseOfDeath::Accident, &PlayerProfile::AccidentDeathCount, &PlayerProfile::AccidentDeathCount,
      &Player::deathAudio1},
     {CauseOfDeath::FallenDown, &PlayerProfile::FallenDeathCount, &PlayerProfile::FallenDeathCount, nullptr},
-    {CauseOfDeath::RedavIvo, &PlayerProfile::MysteriousDeathCount, &PlayerProfile::MysteriousDeathCount, nullptr},
+    {CauseOfDeath::RedavIvo, &PlayerProfile::MysteriousDeathCount, &PlayerProfile::MysteriousDeathCount,
+     nullptr},
 };
 
-DateTime Now() { return Engine::Current().clock().Now(); }
+DateTime Now() {
+    return Engine::Current().clock().Now();
+}
 
 // The album keeps its record even when the message tables have no answer for this death.
 std::string ChooseMessage(int distance, CauseOfDeath cause) {
@@ -92,7 +96,8 @@ void Player::CountDeath(CauseOfDeath cause) {
     auto rule = std::find_if(std::begin(kDeathRules), std::end(kDeathRules),
                              [&](const DeathRule& r) { return r.cause == cause; });
     if (rule == std::end(kDeathRules)) return;
-    if (PlayerProfile* profile = PlayerProfile::Instance) (profile->*rule->setCount)((profile->*rule->count)() + 1);
+    PlayerProfile* profile = PlayerProfile::Instance;
+    if (profile) (profile->*rule->setCount)((profile->*rule->count)() + 1);
     if (rule->sound) PlaySE(this->*rule->sound);
     // The backward hop off the strip took the controls away; the next run needs them back.
     if (cause == CauseOfDeath::FallenDown) PlayerStatus::playable = true;
@@ -118,7 +123,9 @@ ScreenShotData Player::DeathRecord(CauseOfDeath cause, const std::string& photoN
     return record;
 }
 
-void Player::PlayDeathSE() { PlaySE(deathAudio1); }
+void Player::PlayDeathSE() {
+    PlaySE(deathAudio1);
+}
 
 void Player::StopGrueEffect() {
     if (!m_transform) return;
@@ -176,7 +183,8 @@ void Player::PlayDeathAnimation() {
         default:
             break;
     }
-    if (rb && model.position().y <= kBodyFloorHeight) rb->constraints |= RigidbodyConstraints::FreezePositionY;
+    bool belowFloor = model.position().y <= kBodyFloorHeight;
+    if (rb && belowFloor) rb->constraints |= RigidbodyConstraints::FreezePositionY;
 }
 
 void Player::Dissolve(SceneObject& model) {

@@ -44,9 +44,9 @@ bool InPlayScene() {
 void PlayerModel::PlayCallAudio() {
     if (PlayerStatus::playStatus != PlayStatus::Skin || !audioSource) return;
     const std::string& objectName = gameObject()->name();
-    bool owned = std::any_of(PlayerStatus::playerSkins.begin(), PlayerStatus::playerSkins.end(), [&](const SkinData& s) {
-        return objectName.find(ToString(s.skin)) != std::string::npos;
-    });
+    bool owned = std::any_of(
+        PlayerStatus::playerSkins.begin(), PlayerStatus::playerSkins.end(),
+        [&](const SkinData& s) { return objectName.find(ToString(s.skin)) != std::string::npos; });
     if (owned) audioSource->PlayOneShot(callAudio);
 }
 

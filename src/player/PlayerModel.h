@@ -25,10 +25,10 @@ public:
     std::shared_ptr<AudioClip> moveAudio1;  // the skin's hop sound
     std::shared_ptr<AudioClip> deathAudio1;
     std::shared_ptr<AudioClip> deathAudio2;
-    std::shared_ptr<AudioClip> callAudio;   // the skin's call, in the gallery and at the gacha
-    std::string message;                    // localization key of the home-screen message
-    std::string deathMessage;               // message code of the skin's own death message
-    Ref<SoundSource> audioSource;           // plays callAudio
+    std::shared_ptr<AudioClip> callAudio;  // the skin's call, in the gallery and at the gacha
+    std::string message;                   // localization key of the home-screen message
+    std::string deathMessage;              // message code of the skin's own death message
+    Ref<SoundSource> audioSource;          // plays callAudio
     Sprite skinImage;
     GrueType grueType = GrueType::Normal;
     int gachaMonth = 0;

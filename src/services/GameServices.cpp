@@ -20,11 +20,14 @@ void GameServices::Start() {
         GameServicesPlatform::Activate(local);
         platform = local;
     }
-    platform->Authenticate([](bool success) { Log::Message(success ? "Logged in successfully" : "Login Failed"); });
+    platform->Authenticate(
+        [](bool success) { Log::Message(success ? "Logged in successfully" : "Login Failed"); });
     UnlockAchievement();
 }
 
-bool GameServices::SignedIn() { return platform && platform->IsAuthenticated(); }
+bool GameServices::SignedIn() {
+    return platform && platform->IsAuthenticated();
+}
 
 void GameServices::UnlockAchievement() {
     if (SignedIn()) platform->UnlockAchievement(achievementID, nullptr);

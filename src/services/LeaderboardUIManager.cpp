@@ -15,7 +15,9 @@ void LeaderboardUIManager::Awake() {
     subscription_ = GameServicesScreens::LeaderboardRequested().Subscribe([this] { Open(); });
 }
 
-void LeaderboardUIManager::OnDestroy() { GameServicesScreens::LeaderboardRequested().Unsubscribe(subscription_); }
+void LeaderboardUIManager::OnDestroy() {
+    GameServicesScreens::LeaderboardRequested().Unsubscribe(subscription_);
+}
 
 void LeaderboardUIManager::Open() {
     if (panel) panel->SetActive(true);

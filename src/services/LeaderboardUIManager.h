@@ -28,10 +28,10 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // One line per score, "1. 150m"; a dash for an empty board.
-    static std::string ScoreLines(const std::vector<std::int64_t>& scores, int count, const std::string& unit);
-
 private:
+    // One line per score, "1. 150m"; a dash for an empty board.
+    static std::string ScoreLines(const std::vector<std::int64_t>& scores, int count,
+                                  const std::string& unit);
     void Fill(const char* leaderboard, const Ref<Text>& text, const std::string& unit);
 
     Notice<>::Id subscription_ = 0;

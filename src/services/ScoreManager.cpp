@@ -43,8 +43,8 @@ void ScoreManager::SubmitRanking() {
 }
 
 void ScoreManager::SubmitDistanceRanking() {
-    Submit(Leaderboards::OrmolinDistanceRanking, PlayerStatus::currentScore, "Submit Distance Ranking success:",
-           "Submit Distance Ranking failed");
+    Submit(Leaderboards::OrmolinDistanceRanking, PlayerStatus::currentScore,
+           "Submit Distance Ranking success:", "Submit Distance Ranking failed");
 }
 
 void ScoreManager::SubmitDeathRanking() {
@@ -57,8 +57,12 @@ void ScoreManager::SubmitDeathRanking() {
            "Submit Death Ranking success:", "Submit Death Ranking failed");
 }
 
-void ScoreManager::Awake() { ClaimSurvivingInstance(*this, Instance); }
+void ScoreManager::Awake() {
+    ClaimSurvivingInstance(*this, Instance);
+}
 
-void ScoreManager::OnDestroy() { ReleaseInstance(*this, Instance); }
+void ScoreManager::OnDestroy() {
+    ReleaseInstance(*this, Instance);
+}
 
 }  // namespace grue

@@ -75,6 +75,8 @@ void TerrainGenerator::Start() {
     for (int i = 0; i < maxTerrainCount; ++i) SpawnTerrain(true, glm::vec3(0.0f), 1);
     // The post effect manager takes the theme's volume from this object.
     if (terrainPattern->postEffect) Engine::Current().Instantiate(*terrainPattern->postEffect);
+    // The theme's own ambient and fill light.
+    if (terrainPattern->light) Engine::Current().Instantiate(*terrainPattern->light);
 }
 
 void TerrainGenerator::OnDestroy() {

@@ -29,14 +29,14 @@ TEST(CoinCalculator, EveryLowerBandPaysInFullAndTheCurrentOneInPart) {
         int coins;
     };
     const Case cases[] = {
-        {0, 2},            // before the first band: the least a run pays
-        {15, 2},           // one coin earned, the least is more
-        {35, 3},           // a part coin is not paid
-        {100, 10},         // the first band in full
-        {150, 12},         // 10 + 50 / 20
-        {300, 20},         // two bands in full
-        {310, 24},         // 10 / 2.5 in the third band
-        {1000, 60},        // beyond the last band everything counts in full
+        {0, 2},      // before the first band: the least a run pays
+        {15, 2},     // one coin earned, the least is more
+        {35, 3},     // a part coin is not paid
+        {100, 10},   // the first band in full
+        {150, 12},   // 10 + 50 / 20
+        {300, 20},   // two bands in full
+        {310, 24},   // 10 / 2.5 in the third band
+        {1000, 60},  // beyond the last band everything counts in full
         {-5, 2},
     };
     for (const Case& c : cases) EXPECT_EQ(calculator.GetCoinFromDistance(c.distance), c.coins) << c.distance;
@@ -114,7 +114,8 @@ TEST(DeathMessageChoice, EachPatternAnswersWithItsOwnMessage) {
     Entry entry;
     entry.pattern1Message = "one";
     entry.patetrn2Message = "two";
-    entry.causeOfDeathMessages = {{CauseOfDeath::Bombed, "boom"}, {CauseOfDeath::Lava, "hot"}, {CauseOfDeath::Lava, "x"}};
+    entry.causeOfDeathMessages = {
+        {CauseOfDeath::Bombed, "boom"}, {CauseOfDeath::Lava, "hot"}, {CauseOfDeath::Lava, "x"}};
     struct Case {
         float p1, p2, cause, skin;
         const char* message;

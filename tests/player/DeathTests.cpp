@@ -60,9 +60,8 @@ struct Listening {
     }
     int Plays(const std::string& clip) const {
         const auto& plays = device->recentPlays();
-        return static_cast<int>(std::count_if(plays.begin(), plays.end(), [&](const PlayRecord& p) {
-            return p.clip == clip;
-        }));
+        return static_cast<int>(
+            std::count_if(plays.begin(), plays.end(), [&](const PlayRecord& p) { return p.clip == clip; }));
     }
     std::unique_ptr<AudioDevice> device = AudioDevice::OpenSilent();
 };

@@ -60,7 +60,8 @@ TEST(SkinLooks, EveryFigureStandsOnItsFeetInsideTheHopCapsule) {
         float lowest = kCapsuleHeight;
         for (const Voxel& v : voxels) {
             lowest = std::min(lowest, v.centre.y);
-            EXPECT_LE(std::hypot(v.centre.x, v.centre.z), kCapsuleRadius + kVoxelSlack) << v.centre.x << "," << v.centre.z;
+            EXPECT_LE(std::hypot(v.centre.x, v.centre.z), kCapsuleRadius + kVoxelSlack)
+                << v.centre.x << "," << v.centre.z;
             EXPECT_LT(v.centre.y, kCapsuleHeight);
         }
         // The pivot is at the feet: the bottom row is filled.
@@ -78,7 +79,8 @@ TEST(SkinLooks, EverySkinLooksDifferent) {
         bodyColours.insert({recipe.body.r, recipe.body.g, recipe.body.b});
         std::vector<std::tuple<float, float, float, float, float, float, float>> cells;
         for (const Voxel& v : Voxels(BuildGrueFigure(recipe).body)) {
-            cells.emplace_back(v.centre.x, v.centre.y, v.centre.z, v.colour.r, v.colour.g, v.colour.b, v.colour.a);
+            cells.emplace_back(v.centre.x, v.centre.y, v.centre.z, v.colour.r, v.colour.g, v.colour.b,
+                               v.colour.a);
         }
         EXPECT_TRUE(figures.insert(cells).second) << member.name << " looks like another skin";
     }

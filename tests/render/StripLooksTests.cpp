@@ -80,7 +80,8 @@ TEST(StripLooks, ThemesBringTheirLightWithoutShadows) {
     for (const auto& theme : AllTerrainPatterns()) {
         ASSERT_NE(theme->light, nullptr);
         EXPECT_NE(theme->light->GetComponent<AmbientLight>(), nullptr);
-        for (const Light* light : theme->light->GetComponentsInChildren<Light>()) EXPECT_FALSE(light->shadows);
+        for (const Light* light : theme->light->GetComponentsInChildren<Light>())
+            EXPECT_FALSE(light->shadows);
     }
 }
 

@@ -54,7 +54,8 @@ protected:
         auto slash = path.find('/');
         for (const auto& root : t->activeScene().roots()) {
             if (root->name() != path.substr(0, slash)) continue;
-            SceneObject* found = slash == std::string_view::npos ? root.get() : root->Find(path.substr(slash + 1));
+            SceneObject* found =
+                slash == std::string_view::npos ? root.get() : root->Find(path.substr(slash + 1));
             if (found) return found;
         }
         throw std::runtime_error("no widget " + std::string(path));
@@ -111,8 +112,9 @@ TEST_F(PlaySceneScreens, OptionScreenOpensFromHomeAndItsPanelsOpenAndCloseInIt) 
         PlayStatus status;
         const char* panel;
     };
-    for (const Case& c : {Case{"OptionCanvas/Card/CreditsButton", PlayStatus::Credits, "OptionCanvas/CreditsPanel"},
-                          Case{"OptionCanvas/Card/LicenseButton", PlayStatus::License, "OptionCanvas/LicensePanel"}}) {
+    for (const Case& c :
+         {Case{"OptionCanvas/Card/CreditsButton", PlayStatus::Credits, "OptionCanvas/CreditsPanel"},
+          Case{"OptionCanvas/Card/LicenseButton", PlayStatus::License, "OptionCanvas/LicensePanel"}}) {
         SCOPED_TRACE(c.panel);
         Tap(c.button);
         EXPECT_EQ(PS::playStatus, c.status);
@@ -137,9 +139,10 @@ TEST_F(PlaySceneScreens, TheOptionWidgetsChangeAndSaveTheOptions) {
         const char* widget;
         bool OptionData::*flag;
         const char* field;
-    } switches[] = {{"OptionCanvas/Card/EffectsButton", &OptionData::effect, "effect"},
-                    {"OptionCanvas/Card/PushNotificationButton", &OptionData::pushNotification, "pushNotification"},
-                    {"OptionCanvas/Card/ScreenshotButton", &OptionData::screenshot, "screenshot"}};
+    } switches[] = {
+        {"OptionCanvas/Card/EffectsButton", &OptionData::effect, "effect"},
+        {"OptionCanvas/Card/PushNotificationButton", &OptionData::pushNotification, "pushNotification"},
+        {"OptionCanvas/Card/ScreenshotButton", &OptionData::screenshot, "screenshot"}};
     for (const auto& s : switches) {
         SCOPED_TRACE(s.field);
         bool before = PS::optionData.*s.flag;
@@ -160,9 +163,10 @@ TEST_F(PlaySceneScreens, TheOptionWidgetsChangeAndSaveTheOptions) {
     Sprite gacha = Widget("UICanvas/UIPanel/GachaButton")->GetComponent<Picture>()->sprite;
     EXPECT_EQ(gacha.name, "ui/btn_gacha_normal.JPN");
     EXPECT_TRUE(gacha.texture);
-    EXPECT_EQ(Widget("OptionCanvas/Card/LanguageJPN")->GetComponent<Picture>()->sprite.name, "ui/button/sun/200x110");
+    EXPECT_EQ(Widget("OptionCanvas/Card/LanguageJPN")->GetComponent<Picture>()->sprite.name,
+              "ui/button/sun/196x110");
     EXPECT_EQ(Widget("OptionCanvas/Card/LanguageENG")->GetComponent<Picture>()->sprite.name,
-              "ui/button/choice/200x110");
+              "ui/button/choice/196x110");
 
     // Quality applies at once and waits for the next save.
     Tap("OptionCanvas/Card/QualityHigh");
@@ -191,8 +195,8 @@ TEST_F(PlaySceneScreens, TheGrueMessageFollowsTheSkinAndTheLanguage) {
 TEST_F(PlaySceneScreens, EveryLanguageHasTheScreensPictures) {
     for (const std::string& locale : Localization::AvailableLocales()) {
         Localization::SelectLocale(locale);
-        for (const char* code : {"img_title_logo", "btn_start_normal", "btn_start_pressed", "btn_gacha_normal",
-                                 "btn_gacha_pressed"}) {
+        for (const char* code : {"img_title_logo", "btn_start_normal", "btn_start_pressed",
+                                 "btn_gacha_normal", "btn_gacha_pressed"}) {
             Sprite sprite = LocalizationUtil::GetLocalizationSprite(code);
             EXPECT_EQ(sprite.name, "ui/" + std::string(code) + "." + locale);
             EXPECT_TRUE(sprite.texture && !sprite.texture->image().empty()) << sprite.name;

@@ -1,8 +1,11 @@
 #include "content/scenes/GameSystems.h"
 
+#include "content/scenes/ScreenShotObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "services/AchievementManager.h"
+#include "services/GameServices.h"
+#include "services/ScoreManager.h"
 #include "state/PlayerProfile.h"
 #include "state/PlayerSkinTemplates.h"
 #include "state/PlayerStatus.h"
@@ -20,6 +23,13 @@ void AddGameSystems(Scene& scene) {
     auto achievements = SceneObject::Create("AchievementManager");
     achievements->AddComponent<AchievementManager>();
     scene.AddRoot(achievements);
+    scene.AddRoot(MakeScreenShot());
+    auto scores = SceneObject::Create("ScoreManager");
+    scores->AddComponent<ScoreManager>();
+    scene.AddRoot(scores);
+    auto services = SceneObject::Create("GameServices");
+    services->AddComponent<GameServices>();
+    scene.AddRoot(services);
     auto status = SceneObject::Create("PlayerStatus");
     status->AddComponent<PlayerStatus>();
     scene.AddRoot(status);

@@ -1,7 +1,11 @@
 #include "content/scenes/PlayScene.h"
 
 #include "content/audio/SoundManagerObject.h"
+#include "content/death/DeathTables.h"
 #include "content/player/PlayerTuning.h"
+#include "content/ui/LeaderboardScreen.h"
+#include "content/ui/PlaySceneCanvases.h"
+#include "player/CoinCalculator.h"
 #include "content/scenes/FirstTouchStart.h"
 #include "content/scenes/GachaPlaceholderScene.h"
 #include "content/scenes/GameSystems.h"
@@ -27,8 +31,13 @@ namespace {
 void AddCharacter(Scene& scene) {
     auto root = SceneObject::Create("Player");
     root->tag = "Player";
-    ConfigurePlayer(*root->AddComponent<Player>());
+    auto* player = root->AddComponent<Player>();
+    ConfigurePlayer(*player);
+    ConfigurePlayerDeath(*player);
     scene.AddRoot(root);
+    auto death = MakeDeathTables();
+    player->coinCalculator = Ref<CoinCalculator>(death->GetComponent<CoinCalculator>());
+    scene.AddRoot(death);
 
     auto input = SceneObject::Create("ChargeManager");
     auto* charge = input->AddComponent<ChargeManager>();
@@ -84,6 +93,8 @@ void RegisterPlayScene(SceneManager& scenes, bool autoplay) {
     recipe.steps.push_back(AddView);
     // After the strip, so the manager's start finds the theme's ambience.
     recipe.steps.push_back([](Scene& scene) { scene.AddRoot(BuildSoundManager()); });
+    recipe.steps.push_back(AddPlaySceneCanvases);
+    recipe.steps.push_back([](Scene& scene) { scene.AddRoot(BuildLeaderboardScreen()); });
     recipe.steps.push_back(AddFirstLaunchGachaRoute);
     if (autoplay) {
         recipe.steps.push_back([](Scene& scene) {

@@ -79,7 +79,8 @@ void GrueCanvas::Band(int y, const glm::vec4& colour) {
         for (int x = 0; x < kSize.x; ++x) {
             glm::ivec3 c{x, y, z};
             if (!Filled(c)) continue;
-            for (glm::ivec3 d : {glm::ivec3(1, 0, 0), glm::ivec3(-1, 0, 0), glm::ivec3(0, 0, 1), glm::ivec3(0, 0, -1)}) {
+            for (glm::ivec3 d :
+                 {glm::ivec3(1, 0, 0), glm::ivec3(-1, 0, 0), glm::ivec3(0, 0, 1), glm::ivec3(0, 0, -1)}) {
                 if (!Filled(c + d)) {
                     shell.push_back(c);
                     break;

@@ -168,7 +168,10 @@ void DrawEyes(GrueCanvas& c, const GrueRecipe& r) {
         case EyeStyle::Patch:
             EachEyeCell([&](int x, int row, bool inner) {
                 bool left = x < kSize.x / 2;
-                Raise(c, x, y0 + row, !left ? Palette::kGruePupil : inner && row < 2 ? pupil : Palette::kGrueEye);
+                Raise(c, x, y0 + row,
+                      !left              ? Palette::kGruePupil
+                      : inner && row < 2 ? pupil
+                                         : Palette::kGrueEye);
             });
             c.Band(y0 + 3, Palette::kGruePupil);
             break;

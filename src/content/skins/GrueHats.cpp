@@ -81,7 +81,8 @@ void DrawHat(GrueCanvas& c, const GruePart& part) {
             break;
         case PartKind::CowboyHat:
             c.Disc(h - 1, 6.2f, a);
-            Shelf(c, h, a, [](float dx, float dz) { return std::abs(dx) >= 4.5f && dx * dx + dz * dz <= 38.0f; });
+            Shelf(c, h, a,
+                  [](float dx, float dz) { return std::abs(dx) >= 4.5f && dx * dx + dz * dz <= 38.0f; });
             c.Disc(h, 3.0f, b);
             c.Disc(h + 1, 3.0f, a);
             c.Disc(h + 2, 2.8f, a);
@@ -100,7 +101,8 @@ void DrawHat(GrueCanvas& c, const GruePart& part) {
             break;
         case PartKind::PeakedCap:
             c.Dome(h - 2, 4.6f, a);
-            Shelf(c, h - 2, Shade(a, 0.6f), [](float dx, float dz) { return dz >= 2.5f && std::abs(dx) <= 3.5f; });
+            Shelf(c, h - 2, Shade(a, 0.6f),
+                  [](float dx, float dz) { return dz >= 2.5f && std::abs(dx) <= 3.5f; });
             Badge(c, 5, h, {"##", "##"}, b);
             break;
         case PartKind::FireHelmet:
@@ -113,7 +115,8 @@ void DrawHat(GrueCanvas& c, const GruePart& part) {
         case PartKind::Deerstalker:
             c.Dome(h - 2, 4.6f, a);
             Dapple(c, h - 1, h - 1, b, a, [](glm::ivec3) { return true; });
-            Shelf(c, h - 2, Shade(a, 0.7f), [](float dx, float dz) { return std::abs(dz) >= 4.0f && std::abs(dx) <= 2.5f; });
+            Shelf(c, h - 2, Shade(a, 0.7f),
+                  [](float dx, float dz) { return std::abs(dz) >= 4.0f && std::abs(dx) <= 2.5f; });
             break;
         case PartKind::Kabuto:
             c.Dome(h - 2, 4.9f, a);
@@ -142,7 +145,8 @@ void DrawHat(GrueCanvas& c, const GruePart& part) {
         case PartKind::Mortarboard:
             c.Disc(h - 1, 3.6f, a);
             c.Disc(h, 3.4f, a);
-            Shelf(c, h + 1, a, [](float dx, float dz) { return std::abs(dx) <= 4.5f && std::abs(dz) <= 4.5f; });
+            Shelf(c, h + 1, a,
+                  [](float dx, float dz) { return std::abs(dx) <= 4.5f && std::abs(dz) <= 4.5f; });
             c.Fill({5, h + 2, 5}, {6, h + 2, 6}, b);
             c.Fill({9, h - 2, 9}, {9, h + 1, 9}, b);
             break;
@@ -152,7 +156,8 @@ void DrawHat(GrueCanvas& c, const GruePart& part) {
             for (int z = 0; z < kSize.z; ++z)
                 for (int x = 0; x < kSize.x; ++x) {
                     float r = std::hypot(AxisDX(x), AxisDZ(z));
-                    int sector = static_cast<int>(std::floor((std::atan2(AxisDZ(z), AxisDX(x)) + 3.1416f) / 0.7854f));
+                    int sector =
+                        static_cast<int>(std::floor((std::atan2(AxisDZ(z), AxisDX(x)) + 3.1416f) / 0.7854f));
                     if (r < 2.4f || r > 3.8f || sector % 2) continue;
                     c.Paint({x, h + 1, z}, a);
                     c.Paint({x, h + 2, z}, a);

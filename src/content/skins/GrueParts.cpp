@@ -19,7 +19,8 @@ int Sector(int x, int z, int sectors) {
 
 // Paints a cell and fills down to the body under it, so nothing floats by accident.
 void Grounded(GrueCanvas& c, glm::ivec3 cell, const glm::vec4& colour) {
-    for (int y = cell.y; y >= 0 && !c.body().At({cell.x, y, cell.z}); --y) c.Paint({cell.x, y, cell.z}, colour);
+    for (int y = cell.y; y >= 0 && !c.body().At({cell.x, y, cell.z}); --y)
+        c.Paint({cell.x, y, cell.z}, colour);
     c.Paint(cell, colour);
 }
 
@@ -46,38 +47,59 @@ const std::vector<const char*>& SpriteRows(EmblemShape sprite) {
     static const std::vector<const char*> tuft{"a..a", ".aa."};
     static const std::vector<const char*> dango{"pp", "pp", "ww", "ww", "gg", "gg", ".n"};
     switch (sprite) {
-        case EmblemShape::None: return none;
-        case EmblemShape::Heart: return heart;
-        case EmblemShape::Star: return star;
-        case EmblemShape::Flower: return flower;
-        case EmblemShape::Maple: return maple;
-        case EmblemShape::Crescent: return crescent;
-        case EmblemShape::Sun: return sun;
-        case EmblemShape::Cloud: return cloud;
-        case EmblemShape::Sprout: return sprout;
-        case EmblemShape::Bow: return bow;
-        case EmblemShape::Plum: return plum;
-        case EmblemShape::Tuft: return tuft;
-        case EmblemShape::Dango: return dango;
+        case EmblemShape::None:
+            return none;
+        case EmblemShape::Heart:
+            return heart;
+        case EmblemShape::Star:
+            return star;
+        case EmblemShape::Flower:
+            return flower;
+        case EmblemShape::Maple:
+            return maple;
+        case EmblemShape::Crescent:
+            return crescent;
+        case EmblemShape::Sun:
+            return sun;
+        case EmblemShape::Cloud:
+            return cloud;
+        case EmblemShape::Sprout:
+            return sprout;
+        case EmblemShape::Bow:
+            return bow;
+        case EmblemShape::Plum:
+            return plum;
+        case EmblemShape::Tuft:
+            return tuft;
+        case EmblemShape::Dango:
+            return dango;
     }
     return none;
 }
 
 glm::vec4 SpriteColour(char letter, const GruePart& part) {
     switch (letter) {
-        case 'a': return part.a;
-        case 'b': return part.b;
-        case 'w': return {0.98f, 0.97f, 0.94f, 1.0f};
-        case 'p': return {1.0f, 0.7f, 0.78f, 1.0f};
-        case 'g': return {0.55f, 0.8f, 0.4f, 1.0f};
-        case 'n': return {0.45f, 0.3f, 0.18f, 1.0f};
-        default: return glm::vec4(0.0f);
+        case 'a':
+            return part.a;
+        case 'b':
+            return part.b;
+        case 'w':
+            return {0.98f, 0.97f, 0.94f, 1.0f};
+        case 'p':
+            return {1.0f, 0.7f, 0.78f, 1.0f};
+        case 'g':
+            return {0.55f, 0.8f, 0.4f, 1.0f};
+        case 'n':
+            return {0.45f, 0.3f, 0.18f, 1.0f};
+        default:
+            return glm::vec4(0.0f);
     }
 }
 
 int SpriteWidth(const std::vector<const char*>& rows) {
     int width = 0;
-    for (const char* row : rows) width = std::max(width, static_cast<int>(std::char_traits<char>::length(row)));
+    for (const char* row : rows)
+        width = std::max(width, static_cast<int>(std::char_traits<char>::length(row)));
     return width;
 }
 
@@ -87,7 +109,8 @@ void StandSprite(GrueCanvas& c, const GruePart& part, int x0, int yBottom, int z
     int y = yBottom + static_cast<int>(rows.size()) - 1;
     for (const char* row : rows) {
         for (int i = 0; row[i]; ++i)
-            for (int d = 0; d < depth; ++d) c.Paint({x0 + i, y, z - d}, SpriteColour(row[i], part), part.glow);
+            for (int d = 0; d < depth; ++d)
+                c.Paint({x0 + i, y, z - d}, SpriteColour(row[i], part), part.glow);
         --y;
     }
 }
@@ -139,7 +162,8 @@ void Ears(GrueCanvas& c, const GruePart& part) {
                     int lean = i >= 3 ? 1 : 0;
                     for (int z : {5, 6}) {
                         Grounded(c, {X(3 - lean), c.Top(X(3), 5) + 1 + i, z}, a);
-                        Grounded(c, {X(4 - lean), c.Top(X(3), 5) + 1 + i, z}, i > 0 && i < 5 && z == 6 ? b : a);
+                        Grounded(c, {X(4 - lean), c.Top(X(3), 5) + 1 + i, z},
+                                 i > 0 && i < 5 && z == 6 ? b : a);
                     }
                 }
                 break;
@@ -202,7 +226,8 @@ void Wear(GrueCanvas& c, const GruePart& part) {
         case PartKind::Scarf:
             c.Band(m - 1, part.a);
             c.Band(m - 2, part.b.a > 0.0f ? part.b : part.a);
-            for (int y = 1; y <= m - 2; ++y) Raise(c, 8, y, y % 2 ? part.a : part.b.a > 0.0f ? part.b : part.a);
+            for (int y = 1; y <= m - 2; ++y)
+                Raise(c, 8, y, y % 2 ? part.a : part.b.a > 0.0f ? part.b : part.a);
             break;
         case PartKind::Headband: {
             c.Band(e + 3, part.a);
@@ -232,7 +257,8 @@ void Wear(GrueCanvas& c, const GruePart& part) {
                         glm::ivec3 p{x, y, z};
                         if (!c.body().At(p)) continue;
                         if (part.kind == PartKind::Wrap && y <= m - 1 && AxisDZ(z) > 0.0f) c.Paint(p, part.a);
-                        if (part.kind == PartKind::Rind && y <= 3) c.Paint(p, Sector(x, z, 12) % 2 ? part.a : part.b);
+                        if (part.kind == PartKind::Rind && y <= 3)
+                            c.Paint(p, Sector(x, z, 12) % 2 ? part.a : part.b);
                     }
             break;
         case PartKind::Spikes:
@@ -240,9 +266,11 @@ void Wear(GrueCanvas& c, const GruePart& part) {
                 for (int z = 0; z < kSize.z; ++z)
                     for (int x = 0; x < kSize.x; ++x) {
                         glm::ivec3 p{x, y, z};
-                        bool face = AxisDZ(z) > 1.0f && y >= m - 1 && y <= e + 2 && std::abs(AxisDX(x)) < 4.5f;
-                        bool beside = c.body().At(p + glm::ivec3(1, 0, 0)) || c.body().At(p - glm::ivec3(1, 0, 0)) ||
-                                      c.body().At(p + glm::ivec3(0, 0, 1)) || c.body().At(p - glm::ivec3(0, 0, 1));
+                        bool face =
+                            AxisDZ(z) > 1.0f && y >= m - 1 && y <= e + 2 && std::abs(AxisDX(x)) < 4.5f;
+                        bool beside =
+                            c.body().At(p + glm::ivec3(1, 0, 0)) || c.body().At(p - glm::ivec3(1, 0, 0)) ||
+                            c.body().At(p + glm::ivec3(0, 0, 1)) || c.body().At(p - glm::ivec3(0, 0, 1));
                         if (c.Filled(p) || face || !beside || VoxelHash(p) % 6 != 0) continue;
                         if (std::hypot(AxisDX(x), AxisDZ(z)) <= 6.3f) c.Paint(p, part.a);
                     }
@@ -280,7 +308,8 @@ void Topping(GrueCanvas& c, const GruePart& part) {
                 for (int x = 0; x < kSize.x; ++x) {
                     float r = std::hypot(AxisDX(x), AxisDZ(z));
                     int top = c.Top(x, z);
-                    if (top >= 0 && r >= 1.2f && r <= 4.4f && Sector(x, z, 10) % 2 == 0) c.Paint({x, top, z}, part.a);
+                    if (top >= 0 && r >= 1.2f && r <= 4.4f && Sector(x, z, 10) % 2 == 0)
+                        c.Paint({x, top, z}, part.a);
                 }
             c.Fill({5, h, 5}, {6, h, 6}, part.a);
             c.Paint({5, h + 1, 5}, part.a);
@@ -318,7 +347,8 @@ void Creature(GrueCanvas& c, const GruePart& part) {
                 auto X = [&](int x) { return right ? Mirror(x) : x; };
                 for (int x = 0; x <= 3; ++x) {
                     int low = h - 3 + (3 - x) / 2, high = h - 1 + (3 - x);
-                    for (int y = low; y <= high; ++y) c.Paint({X(x), y, 3}, y == high || x == 0 ? a : b, part.glow && y < high);
+                    for (int y = low; y <= high; ++y)
+                        c.Paint({X(x), y, 3}, y == high || x == 0 ? a : b, part.glow && y < high);
                 }
             });
             break;
@@ -368,7 +398,8 @@ void Creature(GrueCanvas& c, const GruePart& part) {
             for (Shard s : {Shard{5, 5, 4}, Shard{6, 6, 3}, Shard{3, 6, 3}, Shard{8, 4, 3}, Shard{8, 8, 2},
                             Shard{2, 3, 2}, Shard{9, 7, 2}, Shard{4, 2, 2}}) {
                 int base = c.Top(s.x, s.z) + 1;
-                for (int k = 0; k < s.height; ++k) c.Paint({s.x, base + k, s.z}, k == s.height - 1 ? b : a, true);
+                for (int k = 0; k < s.height; ++k)
+                    c.Paint({s.x, base + k, s.z}, k == s.height - 1 ? b : a, true);
             }
             break;
         }
@@ -379,7 +410,8 @@ void Creature(GrueCanvas& c, const GruePart& part) {
             for (Flame f : {Flame{5, 5, 3}, Flame{6, 6, 4}, Flame{4, 7, 2}, Flame{7, 3, 2}, Flame{3, 4, 2},
                             Flame{8, 7, 3}}) {
                 int base = c.Top(f.x, f.z) + 1;
-                for (int k = 0; k < f.height; ++k) c.Paint({f.x, base + k, f.z}, k == f.height - 1 ? b : a, true);
+                for (int k = 0; k < f.height; ++k)
+                    c.Paint({f.x, base + k, f.z}, k == f.height - 1 ? b : a, true);
                 c.Paint({f.x, base + f.height + 1, f.z}, b, true);
             }
             break;

@@ -52,8 +52,23 @@ enum class PatternKind {
 };
 
 // Small pictures of a few voxels, standing upright or painted on the body.
-enum class EmblemShape { None, Heart, Star, Flower, Maple, Crescent, Sun, Cloud, Sprout, Bow, Plum, Tuft, Dango };
+enum class EmblemShape {
+    None,
+    Heart,
+    Star,
+    Flower,
+    Maple,
+    Crescent,
+    Sun,
+    Cloud,
+    Sprout,
+    Bow,
+    Plum,
+    Tuft,
+    Dango
+};
 
+// clang-format off
 enum class PartKind {
     // ears and horns
     Horns, RoundEars, PointyEars, LongEars, FloppyEars,
@@ -71,10 +86,11 @@ enum class PartKind {
     // sprites: standing on the head, clipped to its side, floating above it, or on the chest
     TopEmblem, SideEmblem, FloatEmblem, ChestEmblem,
 };
+// clang-format on
 
 struct GruePart {
     PartKind kind;
-    glm::vec4 a;  // main colour
+    glm::vec4 a;        // main colour
     glm::vec4 b{0.0f};  // second colour (trim, inner ear, stripes); transparent for none
     EmblemShape sprite = EmblemShape::None;
     bool glow = false;  // drawn glowing (special Grues, stars, gems)

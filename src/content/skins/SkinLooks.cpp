@@ -107,7 +107,7 @@ const std::vector<std::pair<PlayerSkin, GrueRecipe>>& Recipes() {
     {gu052, {.shape = S::kRound, .body = Hex(0xF7EEDD), .belly = {}, .eyes = E::Happy, .cheeks = Hex(0xFFB8A0),
              .parts = {{Pleats, Hex(0xE0D2B4)}}}},
     {gu053, {.shape = S::kRound, .body = Hex(0xD9A05A), .belly = {}, .eyes = E::Dot, .pattern = P::Cap,
-             .patternA = Hex(0xFF8FC0), .patternB = Hex(0x5AD0FF), .parts = {{DonutHole, Hex(0x000000)}}}},
+             .patternA = Hex(0xFF8FC0), .patternB = Hex(0x5AD0FF), .parts = {{DonutHole, {}}}}},
     {gu054, {.shape = S::kRound, .body = Hex(0xFF5A6A), .belly = {}, .eyes = E::Dot, .pattern = P::Speckles,
              .patternA = Hex(0x2A1A1A), .parts = {{Rind, Hex(0x3FA84A), Hex(0x1E6E2E)}}}},
     {gu055, {.shape = S::kRound, .body = Hex(0x5AA84A), .belly = Hex(0x8FD07A), .eyes = E::Dot,

@@ -9,8 +9,8 @@ namespace {
 
 const glm::vec4 kCoinRim{0.9f, 0.62f, 0.12f, 1.0f};
 const glm::vec4 kCoinMark{1.0f, 0.95f, 0.6f, 1.0f};
-const glm::vec4 kRune{0.7f, 0.45f, 1.0f, 1.0f};
-const glm::vec4 kRuneBright{0.85f, 0.8f, 1.0f, 1.0f};
+const glm::vec4 kRune{0.5f, 0.22f, 0.9f, 1.0f};
+const glm::vec4 kRuneBright{0.75f, 0.55f, 1.0f, 1.0f};
 
 }  // namespace
 
@@ -33,7 +33,8 @@ VoxelGrid MagicCircleVoxels() {
     PropCanvas c({kCells, 1, kCells}, 0.05f);
     for (int z = 0; z < kCells; ++z)
         for (int x = 0; x < kCells; ++x) {
-            float dx = static_cast<float>(x) + 0.5f - kCells * 0.5f, dz = static_cast<float>(z) + 0.5f - kCells * 0.5f;
+            float dx = static_cast<float>(x) + 0.5f - kCells * 0.5f,
+                  dz = static_cast<float>(z) + 0.5f - kCells * 0.5f;
             float r = std::hypot(dx, dz);
             float angle = std::atan2(dz, dx);
             bool outer = r >= 7.6f && r <= 9.0f;

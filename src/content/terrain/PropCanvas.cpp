@@ -31,5 +31,4 @@ void PropCanvas::Disc(int y, float radius, const glm::vec4& colour) {
         }
 }
 
-
 }  // namespace grue

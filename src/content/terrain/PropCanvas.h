@@ -19,7 +19,9 @@ public:
     void Set(glm::ivec3 cell, const glm::vec4& colour) { grid_.Set(cell, IndexOf(colour)); }
     void Clear(glm::ivec3 cell) { grid_.Set(cell, 0); }
     // Every cell from `from` to `to`, both included.
-    void Box(glm::ivec3 from, glm::ivec3 to, const glm::vec4& colour) { grid_.Fill(from, to, IndexOf(colour)); }
+    void Box(glm::ivec3 from, glm::ivec3 to, const glm::vec4& colour) {
+        grid_.Fill(from, to, IndexOf(colour));
+    }
     // Cells whose centres lie within `radius` of `centre` (in cells, centres at half cells).
     void Ball(const glm::vec3& centre, float radius, const glm::vec4& colour);
     // A horizontal disc of cells at row y, centred on the grid's vertical axis.

@@ -1,6 +1,7 @@
 #include "content/terrain/StripLooks.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "content/VoxelArt.h"
@@ -32,10 +33,10 @@ constexpr float kLogLookY = -0.2f;
 constexpr float kTankLookY = -1.2f;
 constexpr float kCoinLookY = -0.225f;
 constexpr float kCircleLookY = -0.51f;
-// Cells in the strip's obstacle scatter.
+// Shapes each kind of obstacle comes in (tree heights, rock turns).
 constexpr int kVariants = 3;
 const glm::vec4 kPickupGlow{0.3f, 0.22f, 0.02f, 1.0f};
-const glm::vec4 kCircleGlow{0.35f, 0.2f, 0.55f, 1.0f};
+const glm::vec4 kCircleGlow{0.16f, 0.06f, 0.3f, 1.0f};
 constexpr float kFillLight = 0.3f;
 
 // One unit-voxel row, 27 cells across, in alternating colours and darker off the strip.
@@ -85,12 +86,16 @@ StripLooks::StripLooks(ThemeLook look)
     : look_(std::move(look)),
       ground_(RowSlab(look_.groundLight, look_.groundDark)),
       road_(RowSlab(look_.road, Shade(look_.road, 0.96f))),
-      water_(RowSlab(look_.water, look_.water)) {}
+      water_(RowSlab(look_.water, look_.water)) {
+    for (ObstacleStyle style : look_.obstacles)
+        for (int variant = 0; variant < kVariants; ++variant) {
+            auto& mesh = obstacles_[{style, variant}];
+            if (!mesh) mesh = MakeVoxelMesh(ObstacleVoxels(style, variant));
+        }
+}
 
 const std::shared_ptr<const Mesh>& StripLooks::ObstacleMesh(ObstacleStyle style, int variant) const {
-    auto& mesh = obstacles_[{style, variant}];
-    if (!mesh) mesh = MakeVoxelMesh(ObstacleVoxels(style, variant));
-    return mesh;
+    return obstacles_.at({style, variant});
 }
 
 void StripLooks::AddFloor(SceneObject& row, const std::shared_ptr<const Mesh>& mesh) const {
@@ -151,7 +156,8 @@ void StripLooks::DressLog(SceneObject& log, int length) const {
     AddLook(log, FloatVoxels(look_.floats, length), {0.0f, kLogLookY, 0.0f});
 }
 
-void StripLooks::DressVehicle(SceneObject& vehicle, VehicleStyle style, int length, const glm::vec4& paint) const {
+void StripLooks::DressVehicle(SceneObject& vehicle, VehicleStyle style, int length,
+                              const glm::vec4& paint) const {
     AddLook(vehicle, VehicleVoxels(style, length, paint), {0.0f, kStandingLookY, 0.0f});
 }
 

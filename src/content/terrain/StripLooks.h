@@ -37,7 +37,7 @@ private:
     std::shared_ptr<const Mesh> ground_;
     std::shared_ptr<const Mesh> road_;
     std::shared_ptr<const Mesh> water_;
-    mutable std::map<std::pair<ObstacleStyle, int>, std::shared_ptr<const Mesh>> obstacles_;
+    std::map<std::pair<ObstacleStyle, int>, std::shared_ptr<const Mesh>> obstacles_;  // by style and variant
 };
 
 // Looks shared by every theme.

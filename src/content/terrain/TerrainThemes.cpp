@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "content/audio/GameSounds.h"
 #include "content/terrain/RowTemplates.h"
 #include "content/terrain/StripLooks.h"
 #include "content/terrain/StripObjects.h"
-#include "content/audio/GameSounds.h"
 #include "world/TerrainPattern.h"
 
 namespace grue {
@@ -96,10 +96,10 @@ const std::vector<ThemeRecipe>& Themes() {
          {"Plough", 2, 30, 2.0f, VehicleStyle::Plough, Rgb(1.0f, 0.5f, 0.1f)}},
         20,
         80, 12, 6, 2,
-        {Rgb(0.93f, 0.96f, 1.0f), Rgb(0.87f, 0.92f, 0.98f), Rgb(0.62f, 0.68f, 0.78f), glm::vec4(0.0f),
+        {Rgb(0.8f, 0.87f, 0.95f), Rgb(0.74f, 0.82f, 0.92f), Rgb(0.5f, 0.56f, 0.68f), Rgb(0.8f, 0.86f, 0.93f),
          Rgb(0.25f, 0.45f, 0.75f), Rgb(0.85f, 0.93f, 1.0f),
          {ObstacleStyle::Pine, ObstacleStyle::Pine, ObstacleStyle::Snowman}, FloatStyle::IceFloe, MonsterStyle::Yeti,
-         {0.85f, 0.92f, 1.0f}, {0.6f, 0.68f, 0.82f}, {0.42f, 0.45f, 0.52f}},
+         {0.85f, 0.92f, 1.0f}, {0.45f, 0.52f, 0.66f}, {0.3f, 0.33f, 0.4f}},
     },
     };
     return themes;

@@ -171,7 +171,9 @@ VoxelGrid FloatVoxels(FloatStyle style, int length) {
             // Cut ends show the rings.
             for (int z : {0, long_ - 1}) {
                 c.Recolour(kLogEnd, [z](glm::ivec3 p) { return p.z == z; });
-                c.Recolour(kLogRing, [z](glm::ivec3 p) { return p.z == z && (p.x == 1 || p.x == 6 || p.y == 0 || p.y == 3); });
+                c.Recolour(kLogRing, [z](glm::ivec3 p) {
+                    return p.z == z && (p.x == 1 || p.x == 6 || p.y == 0 || p.y == 3);
+                });
             }
             break;
         }

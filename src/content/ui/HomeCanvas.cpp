@@ -36,8 +36,8 @@ void AddTopButtons(SceneObject& panel, PlaySceneUIManager& manager) {
     pictures->imageCode = "btn_gacha_normal";
     pictures->pressedImageCode = "btn_gacha_pressed";
 
-    Button* option = AddLabelledButton(panel, "OptionButton", {1.0f, 1.0f}, {-kEdge, -kTopEdge}, kTopButtonSize,
-                                       UIPalette::kGrapeButton, "btn_option", kLabelSize);
+    Button* option = AddLabelledButton(panel, "OptionButton", {1.0f, 1.0f}, {-kEdge, -kTopEdge},
+                                       kTopButtonSize, UIPalette::kGrapeButton, "btn_option", kLabelSize);
     BindPlayStatus(*option, PlayStatus::Option);
     manager.optionButton = option;
 }
@@ -76,9 +76,15 @@ void AddBottomButtons(SceneObject& panel, PlaySceneUIManager& manager) {
     const Entry entries[] = {
         {"SkinButton", "btn_skin", UIPalette::kGrapeButton, &PlaySceneUIManager::skinButton, {0, 1}},
         {"PhotoButton", "btn_photo", UIPalette::kSkyButton, &PlaySceneUIManager::photoButton, {1, 1}},
-        {"LeaderboardButton", "btn_leaderboard", UIPalette::kMintButton, &PlaySceneUIManager::leaderboardButton,
+        {"LeaderboardButton",
+         "btn_leaderboard",
+         UIPalette::kMintButton,
+         &PlaySceneUIManager::leaderboardButton,
          {0, 0}},
-        {"AchievementButton", "btn_achievement", UIPalette::kCoralButton, &PlaySceneUIManager::achievementButton,
+        {"AchievementButton",
+         "btn_achievement",
+         UIPalette::kCoralButton,
+         &PlaySceneUIManager::achievementButton,
          {1, 0}},
     };
     for (const Entry& e : entries) {

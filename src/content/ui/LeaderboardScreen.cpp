@@ -49,7 +49,8 @@ std::shared_ptr<SceneObject> BuildLeaderboardScreen() {
     AddPicture(*panel, {}, UIPalette::kDim, true);
     SceneObject* card = AddWidget(*panel, "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, kCardSize);
     AddPicture(*card, UISprites::PanelSprite(UIPalette::kCream, kCardSize, kCardRadius));
-    SceneObject* title = AddWidget(*card, "Title", {0.5f, 1.0f}, {0.0f, -120.0f}, {800.0f, 140.0f}, {0.5f, 0.5f});
+    SceneObject* title =
+        AddWidget(*card, "Title", {0.5f, 1.0f}, {0.0f, -120.0f}, {800.0f, 140.0f}, {0.5f, 0.5f});
     AddLocalizedText(*title, "leaderboard_title", kTitleSize, UIPalette::kInk);
     manager->distanceScores = AddColumn(*card, "Distance", -230.0f, "leaderboard_distance");
     manager->deathScores = AddColumn(*card, "Deaths", 230.0f, "leaderboard_deaths");

@@ -22,7 +22,11 @@ struct WordButton {
 };
 
 const WordButton kWordButtons[] = {
-    {"btn_start_normal", "btn_start_pressed", "title_tap_to_start", UIPalette::kGrapeButton, {640.0f, 150.0f}},
+    {"btn_start_normal",
+     "btn_start_pressed",
+     "title_tap_to_start",
+     UIPalette::kGrapeButton,
+     {640.0f, 150.0f}},
     {"btn_gacha_normal", "btn_gacha_pressed", "btn_gacha", UIPalette::kSunButton, {400.0f, 150.0f}},
 };
 constexpr const char* kTitleLogoCode = "img_title_logo";
@@ -76,7 +80,9 @@ void RegisterLocalizedPictures() {
         }
         std::string logoName = ResourceName(locale, kTitleLogoCode);
         if (!Missing(logoName)) continue;
-        if (!logo) logo = UISprites::MakeSprite("", UISprites::PaintTitleLogo(painter.get(), kTitleLogoSize)).texture;
+        if (!logo)
+            logo =
+                UISprites::MakeSprite("", UISprites::PaintTitleLogo(painter.get(), kTitleLogoSize)).texture;
         SpriteLibrary::Register(Sprite{logoName, logo});
     }
 }

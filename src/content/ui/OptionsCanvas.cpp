@@ -36,9 +36,10 @@ constexpr float kButtonTextSize = 50.0f;
 constexpr glm::vec2 kSwitchSize{180.0f, 96.0f};
 constexpr glm::vec2 kSliderSize{480.0f, 90.0f};
 constexpr float kTrackHeight = 28.0f;
-constexpr glm::vec2 kLanguageSize{200.0f, 110.0f};
+constexpr glm::vec2 kLanguageSize{196.0f, 110.0f};
 constexpr glm::vec2 kQualitySize{270.0f, 110.0f};
-constexpr glm::vec2 kPanelCardSize{900.0f, 1300.0f};
+constexpr glm::vec2 kPanelCardSize{900.0f, 1150.0f};
+constexpr float kPanelTextSize = 54.0f;
 
 // Rows are placed by their centre's distance below the card's top.
 SceneObject* AddCentred(SceneObject& card, std::string name, float x, float y, glm::vec2 size) {
@@ -105,7 +106,8 @@ void AddSwitches(SceneObject& card, float firstY, float step) {
 
 // One button of a row of choices, showing the chosen look while its choice is the saved one.
 template <class T>
-T* AddChoice(SceneObject& card, std::string name, float x, float y, glm::vec2 size, const std::string& textCode) {
+T* AddChoice(SceneObject& card, std::string name, float x, float y, glm::vec2 size,
+             const std::string& textCode) {
     SceneObject* object = AddCentred(card, std::move(name), x, y, size);
     AddPicture(*object, UISprites::ButtonSprite(UIPalette::kChoiceButton, size));
     auto* button = object->AddComponent<Button>();
@@ -121,7 +123,7 @@ T* AddChoice(SceneObject& card, std::string name, float x, float y, glm::vec2 si
 // Each language's button names it in its own words.
 void AddLanguages(SceneObject& card, float y) {
     const Language languages[] = {Language::CHS, Language::CHT, Language::ENG, Language::JPN};
-    float step = kLanguageSize.x + 20.0f;
+    float step = kLanguageSize.x + 16.0f;
     for (int i = 0; i < 4; ++i) {
         std::string code(ToString(languages[i]));
         auto* button = AddChoice<LanguageButton>(card, "Language" + code, (i - 1.5f) * step, y, kLanguageSize,
@@ -146,10 +148,10 @@ void AddQualities(SceneObject& card, float y) {
 }
 
 // A button across the card, y its centre below the card's top.
-Button* AddCardButton(SceneObject& card, std::string name, float x, float y, glm::vec2 size, const ButtonLook& look,
-                      const char* textCode) {
-    return AddLabelledButton(card, std::move(name), {0.5f, 1.0f}, {x, -y + size.y * 0.5f}, size, look, textCode,
-                             kButtonTextSize);
+Button* AddCardButton(SceneObject& card, std::string name, float x, float y, glm::vec2 size,
+                      const ButtonLook& look, const char* textCode) {
+    return AddLabelledButton(card, std::move(name), {0.5f, 1.0f}, {x, -y + size.y * 0.5f}, size, look,
+                             textCode, kButtonTextSize);
 }
 
 // A card of words over the option screen (the credits, the licences), with a way back.
@@ -159,11 +161,12 @@ SceneObject* AddTextPanel(SceneObject& root, std::string name, const char* title
     AddPicture(*panel, {}, UIPalette::kDim, true);
     SceneObject* card = AddWidget(*panel, "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, kPanelCardSize);
     AddPicture(*card, UISprites::PanelSprite(UIPalette::kCream, kPanelCardSize, kCardRadius));
-    AddLocalizedText(*AddCentred(*card, "Title", 0.0f, 120.0f, {kPanelCardSize.x - 120.0f, 110.0f}), titleCode,
-                     kTitleSize, UIPalette::kInk);
-    SceneObject* body = AddWidget(*card, "Text", {0.5f, 1.0f}, {0.0f, -230.0f},
-                                  {kPanelCardSize.x - 2.0f * kInset, kPanelCardSize.y - 480.0f}, {0.5f, 1.0f});
-    AddLocalizedText(*body, textCode, 46.0f, UIPalette::kInk, alignment)->wrap = true;
+    AddLocalizedText(*AddCentred(*card, "Title", 0.0f, 120.0f, {kPanelCardSize.x - 120.0f, 110.0f}),
+                     titleCode, kTitleSize, UIPalette::kInk);
+    SceneObject* body =
+        AddWidget(*card, "Text", {0.5f, 1.0f}, {0.0f, -230.0f},
+                  {kPanelCardSize.x - 2.0f * kInset, kPanelCardSize.y - 480.0f}, {0.5f, 1.0f});
+    AddLocalizedText(*body, textCode, kPanelTextSize, UIPalette::kInk, alignment)->wrap = true;
     Button* back = AddCardButton(*card, "BackButton", 0.0f, kPanelCardSize.y - 140.0f, {440.0f, 130.0f},
                                  UIPalette::kGrapeButton, "btn_back");
     BindPlayStatus(*back, PlayStatus::Option);
@@ -180,8 +183,8 @@ std::shared_ptr<SceneObject> BuildOptionsCanvas(PlaySceneUIManager& manager) {
     AddPicture(*AddFill(*root, "Backdrop"), {}, UIPalette::kDim, true);
     SceneObject* card = AddWidget(*root, "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, kCardSize);
     AddPicture(*card, UISprites::PanelSprite(UIPalette::kCream, kCardSize, kCardRadius));
-    AddLocalizedText(*AddCentred(*card, "Title", 0.0f, 120.0f, {kCardSize.x - 120.0f, 120.0f}), "option_title",
-                     kTitleSize, UIPalette::kInk);
+    AddLocalizedText(*AddCentred(*card, "Title", 0.0f, 120.0f, {kCardSize.x - 120.0f, 120.0f}),
+                     "option_title", kTitleSize, UIPalette::kInk);
 
     AddRowLabel(*card, "option_volume", 270.0f);
     AddVolumeSlider(*card, 270.0f);
@@ -191,8 +194,8 @@ std::shared_ptr<SceneObject> BuildOptionsCanvas(PlaySceneUIManager& manager) {
     AddRowLabel(*card, "option_quality", 1030.0f);
     AddQualities(*card, 1140.0f);
 
-    Button* homepage = AddCardButton(*card, "HomepageButton", 0.0f, 1310.0f, {820.0f, 120.0f}, UIPalette::kSkyButton,
-                                     "option_homepage");
+    Button* homepage = AddCardButton(*card, "HomepageButton", 0.0f, 1310.0f, {820.0f, 120.0f},
+                                     UIPalette::kSkyButton, "option_homepage");
     auto* page = homepage->gameObject()->AddComponent<HomepageButton>();
     page->homePageUrl = Settings().homePageUrl;
     homepage->onClick.AddListener(page, &HomepageButton::OnClick);
@@ -202,12 +205,14 @@ std::shared_ptr<SceneObject> BuildOptionsCanvas(PlaySceneUIManager& manager) {
     Button* licences = AddCardButton(*card, "LicenseButton", 210.0f, 1460.0f, {400.0f, 120.0f},
                                      UIPalette::kGrapeButton, "option_license");
     BindPlayStatus(*licences, PlayStatus::License);
-    Button* close = AddCardButton(*card, "CloseButton", 0.0f, 1650.0f, {500.0f, 130.0f}, UIPalette::kCoralButton,
-                                  "btn_close");
+    Button* close = AddCardButton(*card, "CloseButton", 0.0f, 1650.0f, {500.0f, 130.0f},
+                                  UIPalette::kCoralButton, "btn_close");
     BindPlayStatus(*close, PlayStatus::Home);
 
-    manager.creditsPanel = AddTextPanel(*root, "CreditsPanel", "credits_title", "credits_text", TextAnchor::UpperCenter);
-    manager.licensePanel = AddTextPanel(*root, "LicensePanel", "license_title", "license_text", TextAnchor::UpperLeft);
+    manager.creditsPanel =
+        AddTextPanel(*root, "CreditsPanel", "credits_title", "credits_text", TextAnchor::UpperCenter);
+    manager.licensePanel =
+        AddTextPanel(*root, "LicensePanel", "license_title", "license_text", TextAnchor::UpperLeft);
     manager.optionCanvas = group;
     return root;
 }

@@ -41,7 +41,9 @@ void FillRoundedRect(Image& image, glm::vec2 min, glm::vec2 max, float radius, c
     for (int y = y0; y < y1; ++y) {
         float qy = std::abs(y + 0.5f - centre.y) - (half.y - radius);
         // Half the shape's width along this row; a pixel a whole pixel inside it is fully covered.
-        float rowHalf = qy <= 0.0f ? half.x : qy < radius ? half.x - radius + std::sqrt(radius * radius - qy * qy) : 0.0f;
+        float rowHalf = qy <= 0.0f    ? half.x
+                        : qy < radius ? half.x - radius + std::sqrt(radius * radius - qy * qy)
+                                      : 0.0f;
         float inner = std::abs(centre.y - (y + 0.5f)) < half.y - 1.0f ? rowHalf - 1.0f : -1.0f;
         for (int x = x0; x < x1; ++x) {
             float dx = std::abs(x + 0.5f - centre.x);

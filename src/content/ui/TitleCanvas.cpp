@@ -26,7 +26,8 @@ std::shared_ptr<SceneObject> BuildTitleCanvas(PlaySceneUIManager& manager) {
     // The sky catches touches, so nothing behind the title can be pressed while it shows.
     AddPicture(*AddFill(*root, "Background"), {}, UIPalette::kNight, true);
 
-    SceneObject* company = AddWidget(*root, "CompanyLogo", {0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(kEmblemSize));
+    SceneObject* company =
+        AddWidget(*root, "CompanyLogo", {0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(kEmblemSize));
     company->AddComponent<TransparencyGroup>();
     AddPicture(*company, UISprites::EmblemSprite(kEmblemSize));
 

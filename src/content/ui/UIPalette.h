@@ -37,7 +37,8 @@ inline const ButtonLook kGrapeButton{"grape", kGrape, {0.35f, 0.21f, 0.66f, 1.0f
 inline const ButtonLook kSkyButton{"sky", {0.31f, 0.7f, 1.0f, 1.0f}, {0.18f, 0.55f, 0.85f, 1.0f}, kWhite};
 inline const ButtonLook kMintButton{"mint", kMint, {0.16f, 0.58f, 0.4f, 1.0f}, kWhite};
 inline const ButtonLook kSunButton{"sun", kSun, kSunLip, kInk};
-inline const ButtonLook kCoralButton{"coral", {1.0f, 0.44f, 0.38f, 1.0f}, {0.85f, 0.28f, 0.23f, 1.0f}, kWhite};
+inline const ButtonLook kCoralButton{
+    "coral", {1.0f, 0.44f, 0.38f, 1.0f}, {0.85f, 0.28f, 0.23f, 1.0f}, kWhite};
 // The choices of a row (languages, qualities): quiet when not chosen, warm when chosen, both
 // with dark words so the row reads the same either way.
 inline const ButtonLook kChoiceButton{"choice", kLilac, kLilacDeep, kInk};

@@ -30,7 +30,8 @@ Image Blank(glm::vec2 size, float pixelsPerUnit) {
 
 std::string SizeKey(glm::vec2 size) {
     char key[32];
-    std::snprintf(key, sizeof key, "%dx%d", static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)));
+    std::snprintf(key, sizeof key, "%dx%d", static_cast<int>(std::lround(size.x)),
+                  static_cast<int>(std::lround(size.y)));
     return key;
 }
 
@@ -60,17 +61,27 @@ struct FaceSpan {
     float height() const { return bottom - top; }
 };
 
-FaceSpan PaintButtonShape(Image& image, const glm::vec4& face, const glm::vec4& lip, bool pressed) {
+// A face resting on a darker lip that shows lipHeight pixels below it; pressed, the face sinks
+// onto the lip.
+FaceSpan PaintRaised(Image& image, const glm::vec4& face, const glm::vec4& lip, float lipHeight, float radius,
+                     bool pressed = false) {
     glm::vec2 size(image.width(), image.height());
-    float lipHeight = size.y * kButtonLipFraction;
-    float radius = size.y * kCornerFraction;
-    FaceSpan span{pressed ? lipHeight * kPressedSink : 0.0f, size.y - (pressed ? lipHeight * (1.0f - kPressedSink) : lipHeight)};
+    float sink = pressed ? lipHeight * kPressedSink : 0.0f;
+    FaceSpan span{sink, size.y - lipHeight + sink};
     FillRoundedRect(image, {0.0f, lipHeight}, size, radius, lip);
     FillRoundedRect(image, {0.0f, span.top}, {size.x, span.bottom}, radius, face);
+    return span;
+}
+
+FaceSpan PaintButtonShape(Image& image, const ButtonLook& look, bool pressed) {
+    float height = static_cast<float>(image.height());
+    float radius = height * kCornerFraction;
+    FaceSpan span = PaintRaised(image, look.face, look.lip, height * kButtonLipFraction, radius, pressed);
     // A soft shine across the upper face.
     float inset = radius * 0.5f;
-    FillRoundedRect(image, {inset, span.top + span.height() * 0.08f}, {size.x - inset, span.top + span.height() * 0.42f},
-                    span.height() * 0.17f, {1.0f, 1.0f, 1.0f, 0.14f});
+    FillRoundedRect(image, {inset, span.top + span.height() * 0.08f},
+                    {image.width() - inset, span.top + span.height() * 0.42f}, span.height() * 0.17f,
+                    {1.0f, 1.0f, 1.0f, 0.14f});
     return span;
 }
 
@@ -88,23 +99,22 @@ Sprite MakeSprite(std::string name, Image image) {
 }
 
 Sprite ButtonSprite(const ButtonLook& look, glm::vec2 size, bool pressed) {
-    std::string name = std::string("ui/button/") + look.name + "/" + SizeKey(size) + (pressed ? "/pressed" : "");
+    std::string name =
+        std::string("ui/button/") + look.name + "/" + SizeKey(size) + (pressed ? "/pressed" : "");
     return FindOrPaint(name, [&] {
         Image image = Blank(size, kShapePixelsPerUnit);
-        PaintButtonShape(image, look.face, look.lip, pressed);
+        PaintButtonShape(image, look, pressed);
         return image;
     });
 }
 
 Sprite PanelSprite(const glm::vec4& colour, glm::vec2 size, float radius) {
-    std::string name = "ui/panel/" + ColourKey(colour) + "/" + SizeKey(size) + "/" + SizeKey({radius, radius});
+    std::string name =
+        "ui/panel/" + ColourKey(colour) + "/" + SizeKey(size) + "/" + SizeKey({radius, radius});
     return FindOrPaint(name, [&] {
         Image image = Blank(size, kShapePixelsPerUnit);
-        glm::vec2 pixels(image.width(), image.height());
-        float r = radius * kShapePixelsPerUnit;
-        float edge = std::min(pixels.y * 0.03f, 8.0f);
-        FillRoundedRect(image, {0.0f, edge}, pixels, r, Darker(colour, 0.82f));
-        FillRoundedRect(image, {0.0f, 0.0f}, {pixels.x, pixels.y - edge}, r, colour);
+        float edge = std::min(image.height() * 0.03f, 8.0f);
+        PaintRaised(image, colour, Darker(colour, 0.82f), edge, radius * kShapePixelsPerUnit);
         return image;
     });
 }
@@ -114,12 +124,10 @@ Sprite SwitchSprite(bool on, glm::vec2 size) {
     return FindOrPaint(name, [&] {
         Image image = Blank(size, kShapePixelsPerUnit);
         const glm::vec4 face = on ? UIPalette::kMint : UIPalette::kOff;
-        glm::vec2 pixels(image.width(), image.height());
-        float lipHeight = pixels.y * kButtonLipFraction;
-        float faceHeight = pixels.y - lipHeight;
-        FillRoundedRect(image, {0.0f, lipHeight}, pixels, pixels.y * 0.5f, Darker(face, 0.8f));
-        FillRoundedRect(image, {0.0f, 0.0f}, {pixels.x, faceHeight}, faceHeight * 0.5f, face);
-        glm::vec2 knob(on ? pixels.x - faceHeight * 0.5f : faceHeight * 0.5f, faceHeight * 0.5f);
+        float lipHeight = image.height() * kButtonLipFraction;
+        float faceHeight =
+            PaintRaised(image, face, Darker(face, 0.8f), lipHeight, image.height() * 0.5f).height();
+        glm::vec2 knob(on ? image.width() - faceHeight * 0.5f : faceHeight * 0.5f, faceHeight * 0.5f);
         float knobRadius = faceHeight * 0.38f;
         FillCircle(image, knob + glm::vec2(0.0f, lipHeight * 0.5f), knobRadius, {0.0f, 0.0f, 0.0f, 0.18f});
         FillCircle(image, knob, knobRadius, UIPalette::kWhite);
@@ -145,8 +153,8 @@ Sprite EmblemSprite(float diameter) {
         float r = c.x;
         for (float side : {-1.0f, 1.0f}) {
             glm::vec2 horn(c.x + side * 0.42f * r, c.y - 0.78f * r);
-            FillRoundedRect(image, horn - glm::vec2(0.1f, 0.2f) * r, horn + glm::vec2(0.1f, 0.2f) * r, 0.1f * r,
-                            Palette::kGrueHorn);
+            FillRoundedRect(image, horn - glm::vec2(0.1f, 0.2f) * r, horn + glm::vec2(0.1f, 0.2f) * r,
+                            0.1f * r, Palette::kGrueHorn);
         }
         glm::vec2 body(c.x, c.y + 0.1f * r);
         FillCircle(image, body, 0.88f * r, Palette::kGrueBody);
@@ -157,8 +165,8 @@ Sprite EmblemSprite(float diameter) {
             FillCircle(image, eye + glm::vec2(0.05f, 0.05f) * r, 0.12f * r, Palette::kGruePupil);
         }
         glm::vec2 mouth(c.x, c.y + 0.3f * r);
-        FillRoundedRect(image, mouth - glm::vec2(0.14f, 0.05f) * r, mouth + glm::vec2(0.14f, 0.05f) * r, 0.05f * r,
-                        Palette::kGrueMouth);
+        FillRoundedRect(image, mouth - glm::vec2(0.14f, 0.05f) * r, mouth + glm::vec2(0.14f, 0.05f) * r,
+                        0.05f * r, Palette::kGrueMouth);
         return image;
     });
 }
@@ -166,7 +174,7 @@ Sprite EmblemSprite(float diameter) {
 Image PaintWordButton(const WordPainter& painter, const ButtonLook& look, glm::vec2 size, bool pressed,
                       std::string_view text, std::string_view languageCode) {
     Image image = Blank(size, kWordPixelsPerUnit);
-    FaceSpan face = PaintButtonShape(image, look.face, look.lip, pressed);
+    FaceSpan face = PaintButtonShape(image, look, pressed);
     WordPainter::Style style;
     style.colour = look.text;
     if (IsLight(look.text)) {
@@ -189,9 +197,11 @@ Image PaintTitleLogo(const WordPainter& painter, glm::vec2 size) {
     style.shadowDrop = pixels.y * 0.035f;
     // The name is the same in every language; the Japanese forms draw its Latin letters.
     style.colour = UIPalette::kWhite;
-    painter.Paint(image, {pixels.x * 0.5f, pixels.y * 0.36f}, pixels.x * 0.92f, "Grue", "JPN", pixels.y * 0.56f, style);
+    painter.Paint(image, {pixels.x * 0.5f, pixels.y * 0.36f}, pixels.x * 0.92f, "Grue", "JPN",
+                  pixels.y * 0.56f, style);
     style.colour = UIPalette::kSun;
-    painter.Paint(image, {pixels.x * 0.5f, pixels.y * 0.78f}, pixels.x * 0.8f, "hopper", "JPN", pixels.y * 0.3f, style);
+    painter.Paint(image, {pixels.x * 0.5f, pixels.y * 0.78f}, pixels.x * 0.8f, "hopper", "JPN",
+                  pixels.y * 0.3f, style);
     return image;
 }
 

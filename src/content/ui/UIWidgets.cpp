@@ -1,6 +1,7 @@
 #include "content/ui/UIWidgets.h"
 
 #include "content/ui/PlayStatusButton.h"
+#include "content/ui/TextWriter.h"
 #include "content/ui/UISprites.h"
 #include "options/LocalizeTextEvent.h"
 #include "platform/core/SceneObject.h"
@@ -27,12 +28,13 @@ std::shared_ptr<SceneObject> MakeCanvas(std::string name, int sortOrder) {
     return root;
 }
 
-SceneObject* AddWidget(SceneObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+SceneObject* AddWidget(SceneObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position,
+                       glm::vec2 size) {
     return AddWidget(parent, std::move(name), anchor, position, size, anchor);
 }
 
-SceneObject* AddWidget(SceneObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
-                       glm::vec2 pivot) {
+SceneObject* AddWidget(SceneObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position,
+                       glm::vec2 size, glm::vec2 pivot) {
     SceneObject* object = AddChild(parent, std::move(name));
     auto* rect = object->AddComponent<UIRect>();
     rect->anchorMin = rect->anchorMax = anchor;
@@ -67,22 +69,21 @@ Text* AddLocalizedText(SceneObject& object, const std::string& code, float fontS
     text->alignment = alignment;
     auto* localize = object.AddComponent<LocalizeTextEvent>();
     localize->_localizedString = LocalizedString(Localization::kStringTableName, code);
-    // The screens are built in place, never copied from a template, so the widget can be held here.
-    localize->_updateString.AddListener([widget = Ref<Text>(text)](const std::string& value) {
-        if (Text* t = widget.get()) t->SetText(value);
-    });
+    localize->_updateString.AddListener(object.AddComponent<TextWriter>(), &TextWriter::Write);
     return text;
 }
 
 Text* AddButtonLabel(SceneObject& button, glm::vec2 size, const std::string& textCode, float fontSize,
                      const glm::vec4& colour) {
     float lip = size.y * UISprites::kButtonLipFraction;
-    SceneObject* label = AddWidget(button, "Label", {0.5f, 1.0f}, {0.0f, 0.0f}, {size.x - lip * 2.0f, size.y - lip});
+    SceneObject* label =
+        AddWidget(button, "Label", {0.5f, 1.0f}, {0.0f, 0.0f}, {size.x - lip * 2.0f, size.y - lip});
     return AddLocalizedText(*label, textCode, fontSize, colour);
 }
 
 Button* AddLabelledButton(SceneObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position,
-                          glm::vec2 size, const ButtonLook& look, const std::string& textCode, float fontSize) {
+                          glm::vec2 size, const ButtonLook& look, const std::string& textCode,
+                          float fontSize) {
     SceneObject* object = AddWidget(parent, std::move(name), anchor, position, size);
     AddPicture(*object, UISprites::ButtonSprite(look, size));
     auto* button = object->AddComponent<Button>();

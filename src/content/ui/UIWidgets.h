@@ -25,9 +25,10 @@ std::shared_ptr<SceneObject> MakeCanvas(std::string name, int sortOrder);
 // A widget of fixed size whose pivot sits at a point of its parent (fractions of the parent's
 // rectangle), moved by position; the pivot is that same point of the widget unless given, so
 // (0, 1) with position (50, -90) puts its top-left corner 50 right of and 90 below the parent's.
-SceneObject* AddWidget(SceneObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
-SceneObject* AddWidget(SceneObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
-                       glm::vec2 pivot);
+SceneObject* AddWidget(SceneObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position,
+                       glm::vec2 size);
+SceneObject* AddWidget(SceneObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position,
+                       glm::vec2 size, glm::vec2 pivot);
 // A widget that covers its parent, less inset on every side.
 SceneObject* AddFill(SceneObject& parent, std::string name, float inset = 0.0f);
 
@@ -39,7 +40,8 @@ Text* AddLocalizedText(SceneObject& object, const std::string& code, float fontS
                        TextAnchor alignment = TextAnchor::MiddleCenter);
 // A button with the words of a text code on its face.
 Button* AddLabelledButton(SceneObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position,
-                          glm::vec2 size, const ButtonLook& look, const std::string& textCode, float fontSize);
+                          glm::vec2 size, const ButtonLook& look, const std::string& textCode,
+                          float fontSize);
 // The words on a button's face (which sits above the button's lip).
 Text* AddButtonLabel(SceneObject& button, glm::vec2 size, const std::string& textCode, float fontSize,
                      const glm::vec4& colour);

@@ -26,7 +26,11 @@ std::vector<char32_t> DecodeUtf8(std::string_view text) {
     std::vector<char32_t> codepoints;
     for (std::size_t i = 0; i < text.size();) {
         auto lead = static_cast<unsigned char>(text[i]);
-        int length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : lead >> 3 == 0x1E ? 4 : 1;
+        int length = lead < 0x80         ? 1
+                     : lead >> 5 == 0x6  ? 2
+                     : lead >> 4 == 0xE  ? 3
+                     : lead >> 3 == 0x1E ? 4
+                                         : 1;
         char32_t cp = length == 1 ? lead : lead & (0x3F >> (length - 1));
         for (int k = 1; k < length && i + k < text.size(); ++k) cp = (cp << 6) | (text[i + k] & 0x3F);
         codepoints.push_back(cp);
@@ -45,7 +49,8 @@ struct Mask {
 
     Mask(int w, int h) : width(w), height(h), values(static_cast<std::size_t>(w) * h, 0.0f), min(w, h) {}
     float At(int x, int y) const {
-        return x < 0 || y < 0 || x >= width || y >= height ? 0.0f : values[static_cast<std::size_t>(y) * width + x];
+        return x < 0 || y < 0 || x >= width || y >= height ? 0.0f
+                                                           : values[static_cast<std::size_t>(y) * width + x];
     }
     void Raise(int x, int y, float value) {
         if (x < 0 || y < 0 || x >= width || y >= height || value <= 0.0f) return;
@@ -162,7 +167,8 @@ void WordPainter::Paint(Image& image, glm::vec2 centre, float maxWidth, std::str
     }
 
     Mask outline = style.outlineWidth > 0.0f ? Dilate(mask, style.outlineWidth) : mask;
-    if (style.shadowDrop > 0.0f) Blend(image, outline, style.shadowColour, static_cast<int>(std::lround(style.shadowDrop)));
+    if (style.shadowDrop > 0.0f)
+        Blend(image, outline, style.shadowColour, static_cast<int>(std::lround(style.shadowDrop)));
     if (style.outlineWidth > 0.0f) Blend(image, outline, style.outlineColour);
     Blend(image, mask, style.colour);
 }

@@ -89,3 +89,6 @@ public:
 
 
 }  // namespace grue
+
+// Component::GetComponent is defined with the scene object; every user of a component gets both.
+#include "platform/core/SceneObject.h"

@@ -20,6 +20,8 @@ void GameServicesPlatform::Activate(std::shared_ptr<GameServicesPlatform> platfo
     ActivePlatform() = std::move(platform);
 }
 
-GameServicesPlatform* GameServicesPlatform::Active() { return ActivePlatform().get(); }
+GameServicesPlatform* GameServicesPlatform::Active() {
+    return ActivePlatform().get();
+}
 
 }  // namespace grue

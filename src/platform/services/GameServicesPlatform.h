@@ -44,7 +44,8 @@ public:
     // Makes a hidden achievement visible.
     virtual void RevealAchievement(std::string_view achievementId, Completion done) = 0;
     // Reports progress as `current` of `goal`; progress never goes back.
-    virtual void IncrementAchievement(std::string_view achievementId, int current, int goal, Completion done) = 0;
+    virtual void IncrementAchievement(std::string_view achievementId, int current, int goal,
+                                      Completion done) = 0;
     // Every achievement the platform has heard of.
     virtual void LoadAchievements(AchievementsLoaded done) = 0;
     virtual void ShowAchievementsUI() = 0;

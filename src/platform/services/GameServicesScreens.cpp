@@ -21,8 +21,12 @@ const GlobalReset reset([] { Current() = std::make_unique<Requests>(); });
 
 }  // namespace
 
-GameServicesScreens::Request& GameServicesScreens::LeaderboardRequested() { return Current()->leaderboard; }
+GameServicesScreens::Request& GameServicesScreens::LeaderboardRequested() {
+    return Current()->leaderboard;
+}
 
-GameServicesScreens::Request& GameServicesScreens::AchievementsRequested() { return Current()->achievements; }
+GameServicesScreens::Request& GameServicesScreens::AchievementsRequested() {
+    return Current()->achievements;
+}
 
 }  // namespace grue

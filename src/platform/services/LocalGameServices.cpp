@@ -1,6 +1,7 @@
 #include "platform/services/LocalGameServices.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <utility>
@@ -56,9 +57,13 @@ void LocalGameServices::LoadScores(std::string_view leaderboardId, ScoresLoaded 
     if (done) done(ServiceRecords::ReadScores(Engine::Current().store(), leaderboardId));
 }
 
-void LocalGameServices::ShowLeaderboardUI() { Show(GameServicesScreens::LeaderboardRequested(), "leaderboard"); }
+void LocalGameServices::ShowLeaderboardUI() {
+    Show(GameServicesScreens::LeaderboardRequested(), "leaderboard");
+}
 
-void LocalGameServices::ShowAchievementsUI() { Show(GameServicesScreens::AchievementsRequested(), "achievement"); }
+void LocalGameServices::ShowAchievementsUI() {
+    Show(GameServicesScreens::AchievementsRequested(), "achievement");
+}
 
 template <class Change>
 void LocalGameServices::UpdateAchievement(std::string_view achievementId, Change change, Completion done) {
@@ -70,7 +75,9 @@ void LocalGameServices::UpdateAchievement(std::string_view achievementId, Change
     AchievementState state = ServiceRecords::ReadAchievement(store, achievementId);
     change(state);
     ServiceRecords::WriteAchievement(store, state);
-    Trace("Achievement " + state.id + " at " + std::to_string(state.percentCompleted) + "%");
+    char percent[32];
+    std::snprintf(percent, sizeof percent, "%g%%", state.percentCompleted);
+    Trace("Achievement " + state.id + " at " + percent);
     Complete(done, true);
 }
 
@@ -85,7 +92,8 @@ void LocalGameServices::UnlockAchievement(std::string_view achievementId, Comple
 }
 
 void LocalGameServices::RevealAchievement(std::string_view achievementId, Completion done) {
-    UpdateAchievement(achievementId, [](AchievementState& state) { state.revealed = true; }, std::move(done));
+    UpdateAchievement(
+        achievementId, [](AchievementState& state) { state.revealed = true; }, std::move(done));
 }
 
 void LocalGameServices::IncrementAchievement(std::string_view achievementId, int current, int goal,

@@ -24,7 +24,8 @@ public:
 
     void UnlockAchievement(std::string_view achievementId, Completion done) override;
     void RevealAchievement(std::string_view achievementId, Completion done) override;
-    void IncrementAchievement(std::string_view achievementId, int current, int goal, Completion done) override;
+    void IncrementAchievement(std::string_view achievementId, int current, int goal,
+                              Completion done) override;
     void LoadAchievements(AchievementsLoaded done) override;
     void ShowAchievementsUI() override;
 

@@ -14,7 +14,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::string Key(std::string_view prefix, std::string_view id) { return std::string(prefix) + std::string(id); }
+std::string Key(std::string_view prefix, std::string_view id) {
+    return std::string(prefix) + std::string(id);
+}
 
 template <class T>
 struct Loaded {
@@ -39,7 +41,8 @@ void Store(KeyValueStore& store, const std::string& key, const Json& json, bool 
 
 bool FitsScore(const Json& element) {
     if (element.is_number_unsigned()) {
-        return element.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+        return element.get<std::uint64_t>() <=
+               static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
     }
     return element.is_number_integer();
 }
@@ -61,7 +64,8 @@ auto AchievementReader(std::string_view id) {
         if (!json.is_object()) return std::nullopt;
         AchievementState state;
         state.id = std::string(id);
-        for (auto [name, flag] : {std::pair{"unlocked", &state.unlocked}, std::pair{"revealed", &state.revealed}}) {
+        for (auto [name, flag] :
+             {std::pair{"unlocked", &state.unlocked}, std::pair{"revealed", &state.revealed}}) {
             auto it = json.find(name);
             if (it == json.end()) continue;
             if (!it->is_boolean()) return std::nullopt;
@@ -78,8 +82,10 @@ auto AchievementReader(std::string_view id) {
 
 }  // namespace
 
-std::vector<std::int64_t> ServiceRecords::ReadScores(const KeyValueStore& store, std::string_view leaderboardId) {
-    auto loaded = Load<std::vector<std::int64_t>>(store, Key(kLeaderboardPrefix, leaderboardId), ScoresFromJson);
+std::vector<std::int64_t> ServiceRecords::ReadScores(const KeyValueStore& store,
+                                                     std::string_view leaderboardId) {
+    auto loaded =
+        Load<std::vector<std::int64_t>>(store, Key(kLeaderboardPrefix, leaderboardId), ScoresFromJson);
     return loaded.record.value_or(std::vector<std::int64_t>{});
 }
 
@@ -91,7 +97,8 @@ void ServiceRecords::WriteScores(KeyValueStore& store, std::string_view leaderbo
 }
 
 AchievementState ServiceRecords::ReadAchievement(const KeyValueStore& store, std::string_view achievementId) {
-    auto loaded = Load<AchievementState>(store, Key(kAchievementPrefix, achievementId), AchievementReader(achievementId));
+    auto loaded = Load<AchievementState>(store, Key(kAchievementPrefix, achievementId),
+                                         AchievementReader(achievementId));
     if (loaded.record) return *loaded.record;
     AchievementState fresh;
     fresh.id = std::string(achievementId);
@@ -101,7 +108,9 @@ AchievementState ServiceRecords::ReadAchievement(const KeyValueStore& store, std
 void ServiceRecords::WriteAchievement(KeyValueStore& store, const AchievementState& state) {
     std::string key = Key(kAchievementPrefix, state.id);
     bool unreadable = Load<AchievementState>(store, key, AchievementReader(state.id)).unreadable;
-    Json json = {{"unlocked", state.unlocked}, {"revealed", state.revealed}, {"percentCompleted", state.percentCompleted}};
+    Json json = {{"unlocked", state.unlocked},
+                 {"revealed", state.revealed},
+                 {"percentCompleted", state.percentCompleted}};
     Store(store, key, json, unreadable);
 }
 
