@@ -131,6 +131,7 @@ BotMove AutoPlayer::Decide(const Footing& at, double now) {
     HopTiming timing;
     if (player->speed > 0.0f) timing.glideTime = 1.0f / player->speed;
     planner_.SetTiming(timing);
+    planner_.SetClock(now);
     if (at.x > bestRow_) {
         bestRow_ = at.x;
         lastProgressTime_ = now;

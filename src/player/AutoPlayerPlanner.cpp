@@ -54,6 +54,13 @@ float EdgeTrouble(float z, float drift, float t0, float t1) {
 
 }  // namespace
 
+void AutoPlayerPlanner::SetClock(double now) {
+    double beat = static_cast<double>(limits_.wait);
+    double left = beat - std::fmod(now, beat);
+    // A beat closer than a tick would be the same moment as now to the search: the next one counts.
+    firstWait_ = static_cast<float>(left < static_cast<double>(kTimeStep) ? left + beat : left);
+}
+
 AutoPlayerPlanner::Outcome AutoPlayerPlanner::Step(const Forecast& view, const Node& node, BotMove move) const {
     switch (move) {
         case BotMove::None:
@@ -72,7 +79,8 @@ AutoPlayerPlanner::Outcome AutoPlayerPlanner::Step(const Forecast& view, const N
 
 AutoPlayerPlanner::Outcome AutoPlayerPlanner::Wait(const Forecast& view, const Node& node) const {
     const Footing& f = node.at;
-    float wait = limits_.wait;
+    // Waits end on the beat, so that later plans keep to the moments this one chose.
+    float wait = node.t <= 0.0f && std::getenv("BEAT") ? firstWait_ : limits_.wait;
     float t1 = node.t + wait;
     Outcome out{true, node, kNever};
     out.next.t = t1;

@@ -56,6 +56,8 @@ public:
     };
 
     void SetTiming(const HopTiming& timing) { timing_ = timing; }
+    // The clock's time now: plans wait to the beats of `Limits::wait` seconds.
+    void SetClock(double now);
     // Seconds a way may take longer to end one cell nearer the centre line, where vehicles and
     // the strip's edges are far.
     void SetCentrePull(float secondsPerCell) { centrePull_ = secondsPerCell; }
@@ -110,6 +112,7 @@ private:
     HopTiming timing_;
     Limits limits_;
     float centrePull_ = 0.0f;
+    float firstWait_ = 0.1f;  // until the next beat
     // A node whose moves were tried, and where its successors are listed.
     struct Expansion {
         std::uint32_t node;

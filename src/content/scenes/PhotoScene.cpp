@@ -3,7 +3,7 @@
 #include "content/audio/GameSounds.h"
 #include "content/scenes/GameSystems.h"
 #include "content/scenes/LoaderCanvas.h"
-#include "content/scenes/ScreenWidgets.h"
+#include "content/ui/UIWidgets.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
@@ -22,6 +22,8 @@
 
 namespace grue {
 namespace {
+
+using namespace UIWidgets;
 
 // Below the scene loader's overlay.
 constexpr int kAlbumSortOrder = 100;
@@ -42,9 +44,24 @@ glm::vec2 CellPoint(float fromTop) {
     return {0.5f, 1.0f - fromTop / kCellSize.y};
 }
 
+// A widget centred on the anchor point.
+SceneObject* AddCentred(SceneObject& parent, std::string name, glm::vec2 anchor, glm::vec2 size) {
+    return AddWidget(parent, std::move(name), anchor, glm::vec2(0.0f), size, glm::vec2(0.5f));
+}
+
+// A text that breaks into lines within its rectangle and follows the selected language.
+Text* AddWrappedLocalizedText(SceneObject& parent, std::string name, glm::vec2 anchor, glm::vec2 size,
+                              float fontSize, const std::string& code) {
+    Text* text = AddLocalizedText(*AddCentred(parent, std::move(name), anchor, size), code, fontSize,
+                                  UIPalette::kWhite);
+    text->wrap = true;
+    return text;
+}
+
 Ref<Text> AddCellText(SceneObject& cell, const char* name, float fromTop, float height, float fontSize) {
-    Text* text = AddText(cell, name, CellPoint(fromTop), {kCellSize.x - 60.0f, height}, fontSize);
-    text->color = kCellText;
+    Text* text = AddText(*AddCentred(cell, name, CellPoint(fromTop), {kCellSize.x - 60.0f, height}), fontSize,
+                         kCellText);
+    text->wrap = true;
     return text;
 }
 
@@ -54,8 +71,7 @@ std::shared_ptr<SceneObject> MakePhotoCell() {
     cell->AddComponent<Picture>()->color = kCellPanel;
     auto* item = cell->AddComponent<PhotoCell>();
     SceneObject* picture =
-        AddWidget(*cell, "Picture", CellPoint(kPictureTop + kPictureSize.y * 0.5f),
-                  CellPoint(kPictureTop + kPictureSize.y * 0.5f), glm::vec2(0.0f), kPictureSize);
+        AddCentred(*cell, "Picture", CellPoint(kPictureTop + kPictureSize.y * 0.5f), kPictureSize);
     item->picture = picture->AddComponent<RawPicture>();
     item->picture->color = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);  // until the picture has loaded
     float below = kPictureTop + kPictureSize.y;
@@ -68,7 +84,7 @@ std::shared_ptr<SceneObject> MakePhotoCell() {
 
 void AddBackButton(SceneObject& screen) {
     SceneObject* back =
-        AddWidget(screen, "BackButton", glm::vec2(0.0f), glm::vec2(0.0f), {240.0f, 130.0f}, {360.0f, 140.0f});
+        AddWidget(screen, "BackButton", glm::vec2(0.0f), {240.0f, 130.0f}, {360.0f, 140.0f}, glm::vec2(0.5f));
     back->AddComponent<Picture>()->color = kButton;
     auto* button = back->AddComponent<Button>();
     auto* common = back->AddComponent<CommonButton>();
@@ -76,12 +92,12 @@ void AddBackButton(SceneObject& screen) {
     common->playStatus = PlayStatus::Home;
     common->pushSE = GameSounds().uiPress;
     button->onClick.AddListener(common, &CommonButton::OnClick);
-    AddLocalizedText(*back, "Label", glm::vec2(0.5f), {340.0f, 120.0f}, 48.0f, "btn_back");
+    AddWrappedLocalizedText(*back, "Label", glm::vec2(0.5f), {340.0f, 120.0f}, 48.0f, "btn_back");
 }
 
 // Over everything else of the album; a tap anywhere closes it.
 Ref<RawPicture> AddFullScreenImage(SceneObject& screen) {
-    SceneObject* object = AddFullWidget(screen, "FullScreenImage");
+    SceneObject* object = AddFill(screen, "FullScreenImage");
     auto* picture = object->AddComponent<RawPicture>();
     auto* button = object->AddComponent<Button>();
     button->onClick.AddListener(object->AddComponent<FullScreenImage>(), &FullScreenImage::OnClick);
@@ -90,17 +106,17 @@ Ref<RawPicture> AddFullScreenImage(SceneObject& screen) {
 }
 
 void AddAlbum(Scene& scene) {
-    auto screen = MakeCanvasObject("PhotoScreen", kAlbumSortOrder);
-    AddFullWidget(*screen, "Background")->AddComponent<Picture>()->color = kBackground;
-    AddLocalizedText(*screen, "Title", {0.5f, 0.955f}, {900.0f, 120.0f}, 72.0f, "photo_title");
+    auto screen = MakeCanvas("PhotoScreen", kAlbumSortOrder);
+    AddFill(*screen, "Background")->AddComponent<Picture>()->color = kBackground;
+    AddWrappedLocalizedText(*screen, "Title", {0.5f, 0.955f}, {900.0f, 120.0f}, 72.0f, "photo_title");
 
     SceneObject* list =
-        AddWidget(*screen, "ScrollPhoto", {0.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 20.0f}, {0.0f, kCellSize.y});
+        AddSpan(*screen, "ScrollPhoto", {0.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 20.0f}, {0.0f, kCellSize.y});
     auto* carousel = list->AddComponent<Carousel>();
     carousel->cellTemplate = MakePhotoCell();
     carousel->cellSpacing = kCellSpacing;
-    Text* empty =
-        AddLocalizedText(*screen, "EmptyNotice", glm::vec2(0.5f), {900.0f, 300.0f}, 48.0f, "photo_empty");
+    Text* empty = AddWrappedLocalizedText(*screen, "EmptyNotice", glm::vec2(0.5f), {900.0f, 300.0f}, 48.0f,
+                                          "photo_empty");
 
     AddBackButton(*screen);
 

@@ -1,6 +1,5 @@
 #include "content/ui/UIWidgets.h"
 
-#include "content/ui/PlayStatusButton.h"
 #include "content/ui/TextWriter.h"
 #include "content/ui/UISprites.h"
 #include "options/LocalizeTextEvent.h"
@@ -10,17 +9,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/UIRect.h"
+#include "scenes/CommonButton.h"
 
 namespace grue::UIWidgets {
-namespace {
-
-SceneObject* AddChild(SceneObject& parent, std::string name) {
-    auto child = SceneObject::Create(std::move(name));
-    child->SetParent(&parent, false);
-    return child.get();
-}
-
-}  // namespace
 
 std::shared_ptr<SceneObject> MakeCanvas(std::string name, int sortOrder) {
     auto root = SceneObject::Create(std::move(name));
@@ -35,22 +26,26 @@ SceneObject* AddWidget(SceneObject& parent, std::string name, glm::vec2 anchor, 
 
 SceneObject* AddWidget(SceneObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position,
                        glm::vec2 size, glm::vec2 pivot) {
-    SceneObject* object = AddChild(parent, std::move(name));
-    auto* rect = object->AddComponent<UIRect>();
-    rect->anchorMin = rect->anchorMax = anchor;
-    rect->pivot = pivot;
-    rect->anchoredPosition = position;
-    rect->sizeDelta = size;
+    SceneObject* object = AddSpan(parent, std::move(name), anchor, anchor, position, size);
+    object->GetComponent<UIRect>()->pivot = pivot;
     return object;
 }
 
+SceneObject* AddSpan(SceneObject& parent, std::string name, glm::vec2 anchorMin, glm::vec2 anchorMax,
+                     glm::vec2 position, glm::vec2 size) {
+    auto child = SceneObject::Create(std::move(name));
+    child->SetParent(&parent, false);
+    auto* rect = child->AddComponent<UIRect>();
+    rect->anchorMin = anchorMin;
+    rect->anchorMax = anchorMax;
+    rect->anchoredPosition = position;
+    rect->sizeDelta = size;
+    return child.get();
+}
+
 SceneObject* AddFill(SceneObject& parent, std::string name, float inset) {
-    SceneObject* object = AddChild(parent, std::move(name));
-    auto* rect = object->AddComponent<UIRect>();
-    rect->anchorMin = glm::vec2(0.0f);
-    rect->anchorMax = glm::vec2(1.0f);
-    rect->sizeDelta = glm::vec2(-2.0f * inset);
-    return object;
+    return AddSpan(parent, std::move(name), glm::vec2(0.0f), glm::vec2(1.0f), glm::vec2(0.0f),
+                   glm::vec2(-2.0f * inset));
 }
 
 Picture* AddPicture(SceneObject& object, Sprite sprite, const glm::vec4& colour, bool catchesTouches) {
@@ -61,12 +56,17 @@ Picture* AddPicture(SceneObject& object, Sprite sprite, const glm::vec4& colour,
     return picture;
 }
 
-Text* AddLocalizedText(SceneObject& object, const std::string& code, float fontSize, const glm::vec4& colour,
-                       TextAnchor alignment) {
+Text* AddText(SceneObject& object, float fontSize, const glm::vec4& colour, TextAnchor alignment) {
     auto* text = object.AddComponent<Text>();
     text->fontSize = fontSize;
     text->color = colour;
     text->alignment = alignment;
+    return text;
+}
+
+Text* AddLocalizedText(SceneObject& object, const std::string& code, float fontSize, const glm::vec4& colour,
+                       TextAnchor alignment) {
+    Text* text = AddText(object, fontSize, colour, alignment);
     auto* localize = object.AddComponent<LocalizeTextEvent>();
     localize->_localizedString = LocalizedString(Localization::kStringTableName, code);
     localize->_updateString.AddListener(object.AddComponent<TextWriter>(), &TextWriter::Write);
@@ -93,9 +93,10 @@ Button* AddLabelledButton(SceneObject& parent, std::string name, glm::vec2 ancho
 }
 
 void BindPlayStatus(Button& button, PlayStatus status) {
-    auto* changer = button.gameObject()->AddComponent<PlayStatusButton>();
-    changer->playStatus = status;
-    button.onClick.AddListener(changer, &PlayStatusButton::ChangePlayerStatus);
+    // No load and no press sound: only the status changes.
+    auto* common = button.gameObject()->AddComponent<CommonButton>();
+    common->playStatus = status;
+    button.onClick.AddListener(common, &CommonButton::ChangePlayerStatus);
 }
 
 }  // namespace grue::UIWidgets

@@ -29,12 +29,19 @@ SceneObject* AddWidget(SceneObject& parent, std::string name, glm::vec2 anchor, 
                        glm::vec2 size);
 SceneObject* AddWidget(SceneObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position,
                        glm::vec2 size, glm::vec2 pivot);
+// A widget that stretches over the part of its parent between the anchors (fractions of the
+// parent's rectangle), grown by size and moved by position, so it follows the parent's size.
+SceneObject* AddSpan(SceneObject& parent, std::string name, glm::vec2 anchorMin, glm::vec2 anchorMax,
+                     glm::vec2 position, glm::vec2 size);
 // A widget that covers its parent, less inset on every side.
 SceneObject* AddFill(SceneObject& parent, std::string name, float inset = 0.0f);
 
 // A picture that lets touches through to the game, unless it is asked to catch them.
 Picture* AddPicture(SceneObject& object, Sprite sprite, const glm::vec4& colour = UIPalette::kWhite,
                     bool catchesTouches = false);
+// A text whose words the screen's code writes.
+Text* AddText(SceneObject& object, float fontSize, const glm::vec4& colour,
+              TextAnchor alignment = TextAnchor::MiddleCenter);
 // A text that follows the selected language: its words are the string table's for the code.
 Text* AddLocalizedText(SceneObject& object, const std::string& code, float fontSize, const glm::vec4& colour,
                        TextAnchor alignment = TextAnchor::MiddleCenter);
@@ -45,7 +52,8 @@ Button* AddLabelledButton(SceneObject& parent, std::string name, glm::vec2 ancho
 // The words on a button's face (which sits above the button's lip).
 Text* AddButtonLabel(SceneObject& button, glm::vec2 size, const std::string& textCode, float fontSize,
                      const glm::vec4& colour);
-// A click on the button moves the play screen to the status (opens or closes a screen).
+// A click on the button moves the play screen to the status (opens or closes a screen), unless a
+// scene change is under way.
 void BindPlayStatus(Button& button, PlayStatus status);
 
 }  // namespace UIWidgets
