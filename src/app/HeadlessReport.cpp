@@ -5,6 +5,7 @@
 #include "player/Player.h"
 #include "state/PlayerProfile.h"
 #include "state/PlayerStatus.h"
+#include "state/ScreenShot.h"
 
 namespace grue {
 namespace {
@@ -46,6 +47,15 @@ nlohmann::ordered_json BuildReport(Engine& engine, const RunFacts& facts) {
     const Player* player = engine.FindObjectOfType<Player>();
     report["causeOfDeath"] = ToString(player ? player->causeOfDeath : CauseOfDeath::Alive);
     report["deaths"] = Deaths();
+    report["screenshots"] = ScreenShot::GetScreenShotFiles().size();
+    if (PlayerStatus::screenShotDatas.empty()) {
+        report["lastDeath"] = nullptr;
+    } else {
+        const ScreenShotData& last = PlayerStatus::screenShotDatas.back();
+        report["lastDeath"] = {{"distance", last.distance},   {"messageCode", last.messageCode},
+                               {"date", last.date},           {"photoName", last.photoName},
+                               {"deathCount", last.deathCount}, {"causeOfDeath", last.causeOfDeath}};
+    }
     report["log"] = {{"lines", Log::LineCount()}, {"last", Log::RecentTexts(kReportedLogLines)}};
     return report;
 }

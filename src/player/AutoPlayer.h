@@ -32,11 +32,9 @@ private:
     AutoPlayerForecast forecast_;
     AutoPlayerPlanner planner_;
     double nextDecisionTime_ = 0.0;
-    double lastHopTime_ = 0.0;
-    int bestRow_ = 0;
+    int bestRow_ = 0;  // the farthest row stood on
     double lastProgressTime_ = 0.0;
     bool fingerDown_ = false;
-    int level_ = 0;
     glm::vec2 releaseAt_{0.0f};
 };
 

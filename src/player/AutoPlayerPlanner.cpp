@@ -1,12 +1,8 @@
 #include "player/AutoPlayerPlanner.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cmath>
 #include <deque>
-#include <functional>
-#include <queue>
 #include <utility>
 
 #include "player/Nearest.h"
@@ -26,8 +22,10 @@ constexpr float kAsideEdge = 9.5f;
 // into the glide (its width is 0.8 of a cell, a vehicle's 0.9).
 constexpr float kClearOfRowFraction = 0.85f;
 constexpr float kOnRowFraction = 0.15f;
-// Waiting in traffic counts this many times its length against a way.
+// Against a way: waiting in traffic counts this many times its length, and each step aside this
+// many seconds (so that the bot doesn't dither from side to side between equal ways).
 constexpr float kExposureWeight = 2.0f;
+constexpr float kAsideCost = 0.1f;
 // How finely log riders' places and times tell states apart.
 constexpr float kRiderPlaceStep = 0.2f;
 constexpr float kTimeStep = 0.05f;
@@ -36,11 +34,25 @@ constexpr int kUnreachable = 1000;
 // Tried in this order, so that of two equal ways the one going forward wins.
 constexpr BotMove kMoves[] = {BotMove::Forward, BotMove::Left, BotMove::Right, BotMove::None, BotMove::Back};
 
+// Of two equal ways, the one starting forward wins, then the one starting with a wait.
 int Rank(BotMove move) {
-    for (int i = 0; i < 5; ++i) {
-        if (kMoves[i] == move) return i;
+    switch (move) {
+        case BotMove::Forward:
+            return 0;
+        case BotMove::None:
+            return 1;
+        case BotMove::Left:
+        case BotMove::Right:
+            return 2;
+        case BotMove::Back:
+            return 3;
     }
-    return 5;
+    return 4;
+}
+
+// Orders the open nodes earliest first, and of those the first made first.
+bool Later(const std::pair<float, std::uint32_t>& a, const std::pair<float, std::uint32_t>& b) {
+    return a > b;
 }
 
 // When a rider starting at z with the given drift reaches the edge in [t0, t1], or kNever.
@@ -53,13 +65,6 @@ float EdgeTrouble(float z, float drift, float t0, float t1) {
 }
 
 }  // namespace
-
-void AutoPlayerPlanner::SetClock(double now) {
-    double beat = static_cast<double>(limits_.wait);
-    double left = beat - std::fmod(now, beat);
-    // A beat closer than a tick would be the same moment as now to the search: the next one counts.
-    firstWait_ = static_cast<float>(left < static_cast<double>(kTimeStep) ? left + beat : left);
-}
 
 AutoPlayerPlanner::Outcome AutoPlayerPlanner::Step(const Forecast& view, const Node& node, BotMove move) const {
     switch (move) {
@@ -79,8 +84,7 @@ AutoPlayerPlanner::Outcome AutoPlayerPlanner::Step(const Forecast& view, const N
 
 AutoPlayerPlanner::Outcome AutoPlayerPlanner::Wait(const Forecast& view, const Node& node) const {
     const Footing& f = node.at;
-    // Waits end on the beat, so that later plans keep to the moments this one chose.
-    float wait = node.t <= 0.0f && std::getenv("BEAT") ? firstWait_ : limits_.wait;
+    float wait = limits_.wait;
     float t1 = node.t + wait;
     Outcome out{true, node, kNever};
     out.next.t = t1;
@@ -89,7 +93,7 @@ AutoPlayerPlanner::Outcome AutoPlayerPlanner::Wait(const Forecast& view, const N
         out.trouble = EdgeTrouble(f.z, f.drift, node.t, t1);
     } else {
         out.trouble = view.FirstHit(f.x, f.z, f.z, node.t, t1);
-        if (view.HasTraffic(f.x)) out.next.exposure += wait;
+        if (view.HasTraffic(f.x)) out.next.penalty += kExposureWeight * wait;
     }
     return out;
 }
@@ -141,6 +145,7 @@ AutoPlayerPlanner::Outcome AutoPlayerPlanner::HopAside(const Forecast& view, con
     float next = t + timing_.Cycle();
     Outcome out{true, node, kNever};
     out.next.t = next;
+    out.next.penalty += kAsideCost;
     if (view.IsRiver(f.x)) {
         float land = t + timing_.Landing();
         float zLand = f.z + f.drift * timing_.Landing() + static_cast<float>(dz);
@@ -216,7 +221,6 @@ int AutoPlayerPlanner::Distance(const Forecast& view, const Footing& at) const {
 void AutoPlayerPlanner::StateTable::Reset(int rowCount) {
     std::size_t size = static_cast<std::size_t>(std::max(rowCount, 0)) * kPlaces * kTicks;
     if (slots_.size() < size) slots_.resize(size);
-    rows_ = rowCount;
     if (++generation_ == 0) {
         std::fill(slots_.begin(), slots_.end(), Slot{});
         generation_ = 1;
@@ -257,24 +261,13 @@ std::optional<AutoPlayerPlanner::Way> AutoPlayerPlanner::Plan(const Forecast& vi
         const Node& node = nodes_[i];
         if (anchored ? !anchored_[i] : HoldTrouble(view, node) != kNever) continue;
         Way way{node.first, start - Distance(view, node.at)};
-        float cost = node.t + kExposureWeight * node.exposure + centrePull_ * std::abs(node.at.z);
+        float cost = node.t + node.penalty + centrePull_ * std::abs(node.at.z);
         bool better = !best || way.progress > best->progress ||
                       (way.progress == best->progress &&
                        (cost < bestCost || (cost == bestCost && Rank(way.first) < Rank(best->first))));
         if (!better) continue;
         best = way;
         bestCost = cost;
-        bestIndex_ = i;
-    }
-    static bool timing = std::getenv("BOT_TIMING");
-    if (timing) std::fprintf(stderr, "NODES %zu %zu\n", nodes_.size(), expansions_.size());
-    static bool trace = std::getenv("BOT_TRACE");
-    if (trace && best) {
-        std::fprintf(stderr, "   plan: nodes=%zu anchored=%d progress=%d path:", nodes_.size(), anchored, best->progress);
-        std::vector<std::size_t> path;
-        for (std::size_t i = bestIndex_; i != 0; i = parent_[i]) path.push_back(i);
-        for (auto it = path.rbegin(); it != path.rend(); ++it) std::fprintf(stderr, " (%d,%.2f@%.2f)", nodes_[*it].at.x, nodes_[*it].at.z, nodes_[*it].t);
-        std::fprintf(stderr, "\n");
     }
     return best;
 }
@@ -283,36 +276,16 @@ std::optional<AutoPlayerPlanner::Way> AutoPlayerPlanner::Plan(const Forecast& vi
 // between them.
 void AutoPlayerPlanner::Search(const Forecast& view, const Footing& from) {
     nodes_.clear();
-    parent_.clear();
     successors_.clear();
     expansions_.clear();
     open_.clear();
     table_.Reset(view.lastX() - view.firstX() + 1);
-    // The open states, earliest first.
-    auto later = [](const Entry& a, const Entry& b) { return a > b; };
-    auto add = [&](const Node& node, std::uint32_t& slot) {
-        auto index = static_cast<std::uint32_t>(nodes_.size());
-        nodes_.push_back(node);
-        parent_.push_back(currentParent_);
-        slot = index;
-        bool fresh = false;
-        if (!view.IsExposed(node.at.x)) {
-            std::uint32_t& place = Slot(view, node, false, fresh);
-            if (fresh) place = index;
-        }
-        open_.emplace_back(node.t, index);
-        std::push_heap(open_.begin(), open_.end(), later);
-        return index;
-    };
-    bool fresh = false;
-    Node root{from};
-    add(root, Slot(view, root, true, fresh));
+    Reach(view, Node{from}, false);
     while (!open_.empty() && static_cast<int>(expansions_.size()) < limits_.nodeBudget) {
-        std::pop_heap(open_.begin(), open_.end(), later);
+        std::pop_heap(open_.begin(), open_.end(), Later);
         std::uint32_t index = open_.back().second;
         open_.pop_back();
         Node node = nodes_[index];
-        currentParent_ = index;
         bool exposed = view.IsExposed(node.at.x);
         if (node.t >= (exposed ? limits_.exposedHorizon : limits_.horizon)) continue;
         Expansion expansion{index, static_cast<std::uint32_t>(successors_.size()), 0};
@@ -324,23 +297,32 @@ void AutoPlayerPlanner::Search(const Forecast& view, const Footing& from) {
             Outcome o = Step(view, node, move);
             if (!o.possible || o.trouble != kNever) continue;
             o.next.first = index == 0 ? move : node.first;
-            // On quiet ground waiting is free: a later arrival at a cell adds nothing to the
-            // first one and its waits.
-            bool quiet = !view.IsExposed(o.next.at.x);
-            if (quiet && move != BotMove::None) {
-                std::uint32_t& place = Slot(view, o.next, false, fresh);
-                if (!fresh) {
-                    successors_.push_back(place);
-                    continue;
-                }
-                place = static_cast<std::uint32_t>(nodes_.size());
-            }
-            std::uint32_t& slot = Slot(view, o.next, true, fresh);
-            successors_.push_back(fresh ? add(o.next, slot) : slot);
+            successors_.push_back(Reach(view, o.next, move == BotMove::None));
         }
         expansion.end = static_cast<std::uint32_t>(successors_.size());
         expansions_.push_back(expansion);
     }
+}
+
+// The node standing for a state a move reaches: the one that reached it first, or a new one.
+std::uint32_t AutoPlayerPlanner::Reach(const Forecast& view, const Node& node, bool waited) {
+    bool fresh = false;
+    // On quiet ground waiting is free: a later arrival at a cell adds nothing to the first one
+    // and its waits.
+    std::uint32_t* place = nullptr;
+    if (!waited && !view.IsExposed(node.at.x)) {
+        place = &Slot(view, node, false, fresh);
+        if (!fresh) return *place;
+    }
+    std::uint32_t& slot = Slot(view, node, true, fresh);
+    if (fresh) {
+        slot = static_cast<std::uint32_t>(nodes_.size());
+        nodes_.push_back(node);
+        open_.emplace_back(node.t, slot);
+        std::push_heap(open_.begin(), open_.end(), Later);
+    }
+    if (place) *place = slot;
+    return slot;
 }
 
 // A state is anchored when quiet ground can be reached from it: standing on it, or by some way

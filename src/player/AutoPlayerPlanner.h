@@ -56,8 +56,6 @@ public:
     };
 
     void SetTiming(const HopTiming& timing) { timing_ = timing; }
-    // The clock's time now: plans wait to the beats of `Limits::wait` seconds.
-    void SetClock(double now);
     // Seconds a way may take longer to end one cell nearer the centre line, where vehicles and
     // the strip's edges are far.
     void SetCentrePull(float secondsPerCell) { centrePull_ = secondsPerCell; }
@@ -71,7 +69,7 @@ private:
     struct Node {
         Footing at;
         float t = 0.0f;
-        float exposure = 0.0f;  // seconds spent waiting in traffic
+        float penalty = 0.0f;  // seconds counted against the way beyond its length
         BotMove first = BotMove::None;
     };
     // What one move from a node leads to, and the first moment it runs into trouble.
@@ -80,16 +78,14 @@ private:
         Node next;
         float trouble = AutoPlayerForecast::kNever;
     };
-
-    Outcome Step(const AutoPlayerForecast& view, const Node& node, BotMove move) const;
-    Outcome Wait(const AutoPlayerForecast& view, const Node& node) const;
-    Outcome HopAcross(const AutoPlayerForecast& view, const Node& node, int dx) const;
-    Outcome HopAside(const AutoPlayerForecast& view, const Node& node, int dz) const;
-    float HoldTrouble(const AutoPlayerForecast& view, const Node& node) const;
-    void MeasureDistances(const AutoPlayerForecast& view);
-    int Distance(const AutoPlayerForecast& view, const Footing& at) const;
-
-    // Which node first reached each state (row, lateral place, time), without hashing.
+    // A node whose moves were tried, and where its successors are listed.
+    struct Expansion {
+        std::uint32_t node;
+        std::uint32_t begin;
+        std::uint32_t end;
+    };
+    // Which node first reached each state (row, lateral place, time): one flat table, cleared at
+    // once by starting a new generation.
     class StateTable {
     public:
         static constexpr int kPlaces = 121;  // a rider's place in fifths of a cell, edge to edge
@@ -104,34 +100,33 @@ private:
             std::uint32_t node = 0;
         };
         std::vector<Slot> slots_;
-        int rows_ = 0;
         std::uint32_t generation_ = 0;
     };
+    using Entry = std::pair<float, std::uint32_t>;  // an open node by time
+
+    Outcome Step(const AutoPlayerForecast& view, const Node& node, BotMove move) const;
+    Outcome Wait(const AutoPlayerForecast& view, const Node& node) const;
+    Outcome HopAcross(const AutoPlayerForecast& view, const Node& node, int dx) const;
+    Outcome HopAside(const AutoPlayerForecast& view, const Node& node, int dz) const;
+    float HoldTrouble(const AutoPlayerForecast& view, const Node& node) const;
+    void MeasureDistances(const AutoPlayerForecast& view);
+    int Distance(const AutoPlayerForecast& view, const Footing& at) const;
+    void Search(const AutoPlayerForecast& view, const Footing& from);
+    std::uint32_t Reach(const AutoPlayerForecast& view, const Node& node, bool waited);
+    void MarkAnchored(const AutoPlayerForecast& view);
     std::uint32_t& Slot(const AutoPlayerForecast& view, const Node& node, bool timed, bool& fresh);
 
     HopTiming timing_;
     Limits limits_;
     float centrePull_ = 0.0f;
-    float firstWait_ = 0.1f;  // until the next beat
-    // A node whose moves were tried, and where its successors are listed.
-    struct Expansion {
-        std::uint32_t node;
-        std::uint32_t begin;
-        std::uint32_t end;
-    };
-
-    void Search(const AutoPlayerForecast& view, const Footing& from);
-    void MarkAnchored(const AutoPlayerForecast& view);
-
+    // The search's working memory, kept from one decision to the next.
     std::vector<int> distance_;  // hops from each cell to the farthest row in view
     std::vector<Node> nodes_;
     StateTable table_;
-    using Entry = std::pair<float, std::uint32_t>;
     std::vector<Entry> open_;
     std::vector<std::uint32_t> successors_;
     std::vector<Expansion> expansions_;
     std::vector<char> anchored_;
-    std::vector<std::size_t> parent_; std::size_t currentParent_ = 0; std::size_t bestIndex_ = 0;
 };
 
 }  // namespace grue
