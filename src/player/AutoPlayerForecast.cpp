@@ -108,9 +108,15 @@ void AutoPlayerForecast::ReadRow(int x, Row& out) const {
         float maxAge = std::max(0.0f, youngest - far) / kind->speed;
         from = std::max(0.0f, spawner->minSeparationTime - maxAge);
     }
-    out.unseen = Unseen{direction * (far + kSpawnSpread), direction * kind->speed,
-                        HalfLength(*spawner->movingObject), from};
+    float halfLength = HalfLength(*spawner->movingObject);
+    out.unseen = Unseen{direction * (far + kSpawnSpread), direction * kind->speed, halfLength, from};
     out.traffic = true;
+    // Where vehicles come into the row one may appear on top of the character without warning:
+    // no place to stand.
+    float spawnReach = far + kSpawnSpread + halfLength + kCharacterRadius;
+    for (int cell = -kEdgeCell; cell <= kEdgeCell; ++cell) {
+        if (direction * static_cast<float>(cell) < spawnReach) out.blocked[static_cast<std::size_t>(cell + kEdgeCell)] = true;
+    }
 }
 
 void AutoPlayerForecast::ReadCreatures(int x) {

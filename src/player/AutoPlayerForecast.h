@@ -44,7 +44,7 @@ public:
         const Row* row = Find(x);
         return row && (row->river || row->traffic);
     }
-    // An obstacle, a creature or the strip's edge takes the cell (rows only; rivers have none).
+    // An obstacle, a creature, the strip's edge or the place where vehicles come in takes the cell.
     bool Blocked(int x, int cell) const;
     // The first moment in [t0, t1] a vehicle would touch a character standing anywhere between
     // za and zb on row x, or kNever.

@@ -31,7 +31,7 @@ constexpr float kRiderPlaceStep = 0.2f;
 constexpr float kTimeStep = 0.05f;
 // Cells the rows ahead can't be reached from.
 constexpr int kUnreachable = 1000;
-// Tried in this order, so that of two equal ways the one going forward wins.
+// Tried in this order: of the moves reaching one state at the same moment the first is kept.
 constexpr BotMove kMoves[] = {BotMove::Forward, BotMove::Left, BotMove::Right, BotMove::None, BotMove::Back};
 
 // Of two equal ways, the one starting forward wins, then the one starting with a wait.
@@ -51,9 +51,11 @@ int Rank(BotMove move) {
 }
 
 // Orders the open nodes earliest first, and of those the first made first.
-bool Later(const std::pair<float, std::uint32_t>& a, const std::pair<float, std::uint32_t>& b) {
-    return a > b;
-}
+struct Later {
+    bool operator()(const std::pair<float, std::uint32_t>& a, const std::pair<float, std::uint32_t>& b) const {
+        return a > b;
+    }
+};
 
 // When a rider starting at z with the given drift reaches the edge in [t0, t1], or kNever.
 float EdgeTrouble(float z, float drift, float t0, float t1) {
@@ -282,7 +284,7 @@ void AutoPlayerPlanner::Search(const Forecast& view, const Footing& from) {
     table_.Reset(view.lastX() - view.firstX() + 1);
     Reach(view, Node{from}, false);
     while (!open_.empty() && static_cast<int>(expansions_.size()) < limits_.nodeBudget) {
-        std::pop_heap(open_.begin(), open_.end(), Later);
+        std::pop_heap(open_.begin(), open_.end(), Later{});
         std::uint32_t index = open_.back().second;
         open_.pop_back();
         Node node = nodes_[index];
@@ -319,7 +321,7 @@ std::uint32_t AutoPlayerPlanner::Reach(const Forecast& view, const Node& node, b
         slot = static_cast<std::uint32_t>(nodes_.size());
         nodes_.push_back(node);
         open_.emplace_back(node.t, slot);
-        std::push_heap(open_.begin(), open_.end(), Later);
+        std::push_heap(open_.begin(), open_.end(), Later{});
     }
     if (place) *place = slot;
     return slot;

@@ -45,7 +45,7 @@ public:
         // With no quiet ground in reach, a way ends where the character can stand this long.
         float hold = 0.7f;
         float wait = 0.1f;      // the shortest wait it considers
-        int nodeBudget = 1200;  // bounds the work of one decision
+        int nodeBudget = 1000;  // bounds the work of one decision
     };
 
     // The best safe way found: its first move (None to wait) and how many hops nearer to the

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "player/AutoPlayer.h"
 #include "player/HopWorld.h"
 
@@ -7,45 +11,116 @@ namespace grue {
 namespace {
 
 using testing::HopWorld;
+using testing::HopWorldOptions;
 using testing::LogSpec;
 using testing::River;
 using testing::Road;
 using testing::RowSpec;
 using testing::Traffic;
 
-// Traffic both ways, a wall with one gap, and two rivers flowing opposite ways.
-std::vector<RowSpec> Course() {
-    std::vector<int> wallWithGap;
+std::vector<int> WallExcept(std::vector<int> gaps) {
+    std::vector<int> wall;
     for (int cell = -10; cell <= 10; ++cell) {
-        if (cell != 3) wallWithGap.push_back(cell);
+        if (std::find(gaps.begin(), gaps.end(), cell) == gaps.end()) wall.push_back(cell);
     }
-    return {
+    return wall;
+}
+
+// Lets the bot play until the character stands on row `goal` or the run ends, at most `seconds`.
+struct Outcome {
+    bool reached = false;
+    float lowestX = 0.0f;  // how far back it went on the way
+};
+Outcome Play(HopWorld& w, float goal, double seconds) {
+    w.t->CreateObject("Bot")->AddComponent<AutoPlayer>();
+    Outcome out;
+    out.lowestX = w.position().x;
+    for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) {
+        if (PlayerStatus::playStatus != PlayStatus::Playing) return out;
+        w.t.Step();
+        out.lowestX = std::min(out.lowestX, w.position().x);
+        if (w.position().x > goal - 0.5f && w.Standing()) {
+            out.reached = true;
+            return out;
+        }
+    }
+    return out;
+}
+
+// Traffic both ways, a wall with one gap, and two rivers flowing opposite ways.
+TEST(AutoPlayer, CrossesTrafficObstaclesAndRiversThroughTheTouchScreen) {
+    std::vector<RowSpec> course = {
         Road(),
         Road(),
         Traffic(true, {LogSpec{-6.0f, 2.0f, 4.0f}}, 1.8f),
         Traffic(false, {LogSpec{5.0f, 3.0f, 3.0f}}, 2.2f),
         Road(),
-        Road(wallWithGap),
+        Road(WallExcept({3})),
         Road(),
         River(true, {LogSpec{-2.0f, 3.0f, 1.5f}}, 2.5f),
         River(false, {LogSpec{4.0f, 4.0f, 1.2f}}, 3.0f),
         Road(),
         Road(),
     };
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+        HopWorld w(course, {.seed = seed});
+        EXPECT_TRUE(Play(w, 10.0f, 60.0).reached) << seed;
+        EXPECT_EQ(PlayerStatus::playStatus, PlayStatus::Playing) << seed;
+    }
 }
 
-TEST(AutoPlayer, CrossesTrafficObstaclesAndRiversThroughTheTouchScreen) {
-    for (std::uint64_t seed : {1u, 2u, 3u}) {
-        HopWorld w(Course(), {.seed = seed});
-        w.t->CreateObject("Bot")->AddComponent<AutoPlayer>();
-        for (int i = 0; i < 60 * 60 && w.position().x < 9.5f; ++i) {
-            if (PlayerStatus::playStatus != PlayStatus::Playing) break;
-            w.t.Step();
-        }
-        EXPECT_EQ(PlayerStatus::playStatus, PlayStatus::Playing) << seed;
-        ASSERT_TRUE(w.WaitUntilStanding()) << seed;
-        EXPECT_NEAR(w.position().x, 10.0f, 1e-3f) << seed;
+// A car is about to pass the character's lane: crossing at once would meet it halfway, so the
+// bot lets it go by first.
+TEST(AutoPlayer, WaitsForTheCarToPass) {
+    HopWorld w({Road(), Traffic(true, {LogSpec{-2.5f, 1.0f, 3.0f}}), Road()});
+    ASSERT_TRUE(w.WaitUntilStanding());
+    w.t->CreateObject("Bot")->AddComponent<AutoPlayer>();
+    // While the car has yet to reach the lane the character stays put.
+    while (w.row(1).Find("ObjectHolder")->GetChild(0)->position().z < 0.0f) {
+        w.t.Step();
+        ASSERT_LT(w.position().x, 0.1f);
     }
+    for (int i = 0; i < 180 && w.position().x < 1.5f; ++i) w.t.Step();
+    ASSERT_TRUE(w.WaitUntilStanding());
+    EXPECT_NEAR(w.position().x, 2.0f, 1e-4f);
+    EXPECT_EQ(PlayerStatus::playStatus, PlayStatus::Playing);
+}
+
+// Standing in a lane with a truck coming and the row ahead walled off, the bot hops back.
+TEST(AutoPlayer, HopsBackOutOfAVehiclesWay) {
+    HopWorld w({Road(), Traffic(true, {LogSpec{-5.0f, 2.0f, 3.0f}}), Road(WallExcept({})), Road()},
+               HopWorldOptions{.startX = 1.0f});
+    ASSERT_TRUE(w.WaitUntilStanding());
+    Outcome out = Play(w, 3.0f, 4.0);
+    EXPECT_FALSE(out.reached);
+    EXPECT_LT(out.lowestX, 0.1f);
+    EXPECT_EQ(PlayerStatus::playStatus, PlayStatus::Playing);
+}
+
+// Logs one cell long drifting fast: the bot hops where a log will be when it lands, rides, and
+// gets off onto the far bank.
+TEST(AutoPlayer, BoardsShortFastLogs) {
+    for (std::uint64_t seed : {1u, 2u}) {
+        HopWorld w({Road(), Road(), River(true, {LogSpec{-9.0f, 1.0f, 2.2f}}, 1.6f), Road(), Road()},
+                   {.seed = seed});
+        EXPECT_TRUE(Play(w, 4.0f, 30.0).reached) << seed;
+        EXPECT_EQ(PlayerStatus::playStatus, PlayStatus::Playing) << seed;
+    }
+}
+
+// The opening straight ahead leads into a pocket with no way on; the only way through is six
+// cells to the side. The bot goes there at once instead of hopping into the pocket.
+TEST(AutoPlayer, WalksRoundADeadEndToTheWayThrough) {
+    HopWorld w({Road(), Road(WallExcept({0, 6})), Road(WallExcept({6})), Road(), Road()});
+    ASSERT_TRUE(w.WaitUntilStanding());
+    w.t->CreateObject("Bot")->AddComponent<AutoPlayer>();
+    for (int i = 0; i < 60 * 20 && w.position().x < 3.5f; ++i) {
+        w.t.Step();
+        if (w.Standing() && std::abs(w.position().x - 1.0f) < 1e-3f) {
+            EXPECT_NEAR(w.position().z, 6.0f, 1e-3f) << "went into the pocket";
+        }
+    }
+    EXPECT_GT(w.position().x, 3.5f);
 }
 
 }  // namespace
