@@ -2,6 +2,7 @@
 // bot plays it headless; a death reloads the scene, so every frame measured is play.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "BenchStats.h"
 #include "app/GameHost.h"
 #include "app/LaunchOptions.h"
+#include "content/Settings.h"
 #include "content/scenes/PlayScene.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Globals.h"
@@ -19,6 +21,7 @@ namespace grue {
 namespace {
 
 constexpr int kFrames = 10000;
+constexpr int kWarmUpFrames = 600;
 constexpr std::uint64_t kSeed = 7;
 
 using Clock = std::chrono::steady_clock;
@@ -39,13 +42,26 @@ void Retry(Engine& engine) {
     engine.scenes().LoadScene(kPlaySceneName);
 }
 
+// A first launch visits the gacha screen for the first Grue before the way home; that is no play.
+void StepToTheHomeScreen(Engine& engine) {
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+        engine.Step();
+        bool home = engine.scenes().activeSceneName() == kPlaySceneName &&
+                    PlayerStatus::playStatus == PlayStatus::Home && PlayerStatus::playable;
+        if (home) return;
+    }
+}
+
 void BM_PlaySceneFrameWithBot(benchmark::State& state) {
     auto engine = MakeEngine();
     LaunchOptions options;
     options.headless = true;
     options.autoplay = true;
+    // The login check asks a port where nothing listens: refused at once, no real network.
+    Settings().timeServerUrl = "http://127.0.0.1:9";
     GameHost host(*engine, options, false);
     engine->scenes().LoadScene(kPlaySceneName);
+    StepToTheHomeScreen(*engine);
     std::vector<double> micros;
     micros.reserve(kFrames);
     int runs = 1;

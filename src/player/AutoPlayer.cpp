@@ -113,7 +113,8 @@ BotMove AutoPlayer::Decide(const Footing& at, double now) {
 
 void AutoPlayer::Press(glm::vec2 stroke) {
     Engine& engine = Engine::Current();
-    glm::vec2 start(static_cast<float>(engine.screenWidth()) * 0.5f, static_cast<float>(engine.screenHeight()) * 0.3f);
+    glm::vec2 start(static_cast<float>(engine.screenWidth()) * 0.5f,
+                    static_cast<float>(engine.screenHeight()) * 0.3f);
     engine.input().FingerDown(0, start);
     fingerDown_ = true;
     releaseAt_ = start + stroke;

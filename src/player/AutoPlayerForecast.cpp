@@ -115,7 +115,8 @@ void AutoPlayerForecast::ReadRow(int x, Row& out) const {
     // no place to stand.
     float spawnReach = far + kSpawnSpread + halfLength + kCharacterRadius;
     for (int cell = -kEdgeCell; cell <= kEdgeCell; ++cell) {
-        if (direction * static_cast<float>(cell) < spawnReach) out.blocked[static_cast<std::size_t>(cell + kEdgeCell)] = true;
+        bool entrance = direction * static_cast<float>(cell) < spawnReach;
+        if (entrance) out.blocked[static_cast<std::size_t>(cell + kEdgeCell)] = true;
     }
 }
 
@@ -126,14 +127,16 @@ void AutoPlayerForecast::ReadCreatures(int x) {
     for (const auto& creature : holder->children()) {
         if (!creature->activeSelf() || creature->destroyed()) continue;
         Extent e = ExtentOf(*creature);
+        // Whether the box reaches into a character's footprint centred at `at` along one axis.
+        auto reaches = [](float centre, float half, int at) {
+            return std::abs(centre - static_cast<float>(at)) < half + kCharacterRadius - kBrushTolerance;
+        };
         for (int rx = x - 1; rx <= x + 1; ++rx) {
-            int i = rx - firstX_;
-            if (i < 0 || i >= static_cast<int>(rows_.size())) continue;
-            if (std::abs(e.centre.x - static_cast<float>(rx)) >= e.half.x + kCharacterRadius - kBrushTolerance)
-                continue;
+            auto i = static_cast<std::size_t>(rx - firstX_);
+            if (i >= rows_.size() || !reaches(e.centre.x, e.half.x, rx)) continue;
             for (int cell = -kEdgeCell; cell <= kEdgeCell; ++cell) {
-                if (std::abs(e.centre.z - static_cast<float>(cell)) < e.half.z + kCharacterRadius - kBrushTolerance)
-                    rows_[static_cast<std::size_t>(i)].blocked[static_cast<std::size_t>(cell + kEdgeCell)] = true;
+                if (reaches(e.centre.z, e.half.z, cell))
+                    rows_[i].blocked[static_cast<std::size_t>(cell + kEdgeCell)] = true;
             }
         }
     }

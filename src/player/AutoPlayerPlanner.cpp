@@ -52,7 +52,8 @@ int Rank(BotMove move) {
 
 // Orders the open nodes earliest first, and of those the first made first.
 struct Later {
-    bool operator()(const std::pair<float, std::uint32_t>& a, const std::pair<float, std::uint32_t>& b) const {
+    bool operator()(const std::pair<float, std::uint32_t>& a,
+                    const std::pair<float, std::uint32_t>& b) const {
         return a > b;
     }
 };
@@ -68,7 +69,8 @@ float EdgeTrouble(float z, float drift, float t0, float t1) {
 
 }  // namespace
 
-AutoPlayerPlanner::Outcome AutoPlayerPlanner::Step(const Forecast& view, const Node& node, BotMove move) const {
+AutoPlayerPlanner::Outcome AutoPlayerPlanner::Step(const Forecast& view, const Node& node,
+                                                   BotMove move) const {
     switch (move) {
         case BotMove::None:
             return Wait(view, node);
@@ -102,7 +104,8 @@ AutoPlayerPlanner::Outcome AutoPlayerPlanner::Wait(const Forecast& view, const N
 
 // A hop one row forward (dx = 1) or back (dx = -1). Off a log it ends on a whole cell; from a log
 // onto another the rider drifts with the first until it lands.
-AutoPlayerPlanner::Outcome AutoPlayerPlanner::HopAcross(const Forecast& view, const Node& node, int dx) const {
+AutoPlayerPlanner::Outcome AutoPlayerPlanner::HopAcross(const Forecast& view, const Node& node,
+                                                        int dx) const {
     const Footing& f = node.at;
     int x = f.x + dx;
     if (!view.HasRow(x)) return {};
@@ -115,8 +118,9 @@ AutoPlayerPlanner::Outcome AutoPlayerPlanner::HopAcross(const Forecast& view, co
     Outcome out{true, node, kNever};
     out.next.t = next;
     out.next.at.x = x;
-    out.trouble = fromRiver ? EdgeTrouble(f.z, f.drift, t, takeOff)
-                            : view.FirstHit(f.x, f.z, f.z, t, takeOff + kClearOfRowFraction * timing_.glideTime);
+    out.trouble = fromRiver
+                      ? EdgeTrouble(f.z, f.drift, t, takeOff)
+                      : view.FirstHit(f.x, f.z, f.z, t, takeOff + kClearOfRowFraction * timing_.glideTime);
     if (view.IsRiver(x)) {
         float zLand = f.z + f.drift * timing_.Landing();
         float early = land - timing_.landingSpread;
@@ -212,8 +216,9 @@ void AutoPlayerPlanner::MeasureDistances(const Forecast& view) {
 
 int AutoPlayerPlanner::Distance(const Forecast& view, const Footing& at) const {
     int r = at.x - view.firstX();
-    int lane = static_cast<int>(std::clamp(Nearest(at.z), -static_cast<float>(kEdgeCell),
-                                           static_cast<float>(kEdgeCell))) + kEdgeCell;
+    int lane = static_cast<int>(
+                   std::clamp(Nearest(at.z), -static_cast<float>(kEdgeCell), static_cast<float>(kEdgeCell))) +
+               kEdgeCell;
     if (r < 0 || r * kLanes + lane >= static_cast<int>(distance_.size())) return kUnreachable;
     return distance_[static_cast<std::size_t>(r * kLanes + lane)];
 }

@@ -14,11 +14,11 @@ enum class BotMove { None, Forward, Back, Left, Right };
 
 // How a hop unfolds, in seconds from the touch that asks for it.
 struct HopTiming {
-    float takeOffLag = 0.05f;      // the touch's frames and the pick-up, until the glide starts
-    float glideTime = 0.125f;      // gliding one cell
-    float flightTime = 0.45f;      // from the glide's start to the landing
-    float settleTime = 0.02f;      // from the landing until the next touch counts
-    float landingSpread = 0.05f;   // how far the landing moment may stray either way
+    float takeOffLag = 0.05f;     // the touch's frames and the pick-up, until the glide starts
+    float glideTime = 0.125f;     // gliding one cell
+    float flightTime = 0.45f;     // from the glide's start to the landing
+    float settleTime = 0.02f;     // from the landing until the next touch counts
+    float landingSpread = 0.05f;  // how far the landing moment may stray either way
     float Landing() const { return takeOffLag + flightTime; }
     float Cycle() const { return takeOffLag + flightTime + settleTime; }
 };
@@ -39,7 +39,7 @@ struct Footing {
 class AutoPlayerPlanner {
 public:
     struct Limits {
-        float horizon = 2.5f;   // seconds of planning ahead
+        float horizon = 2.5f;  // seconds of planning ahead
         // Through traffic and across rivers ways are followed this long, to find quiet ground.
         float exposedHorizon = 6.0f;
         // With no quiet ground in reach, a way ends where the character can stand this long.

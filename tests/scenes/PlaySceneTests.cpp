@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/GameHost.h"
+#include "app/LaunchOptions.h"
+#include "content/Settings.h"
+#include "content/scenes/PlayScene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/input/Input.h"
+#include "player/Nearest.h"
+#include "player/Player.h"
+#include "state/PlayerProfile.h"
+#include "state/PlayerStatus.h"
+#include "support/TestEngine.h"
+#include "world/TerrainGenerator.h"
+
+namespace grue {
+namespace {
+
+// The real play scene, headless, with what the app attaches: physics, the interface layer and
+// silent sound. The login check asks a port where nothing listens, so no run touches the network.
+class PlaySceneRun {
+public:
+    explicit PlaySceneRun(bool autoplay, std::uint64_t seed = 1)
+        : offline_(Offline()), t(seed), host_(t.engine(), Options(autoplay), false) {
+        t->scenes().LoadScene(kPlaySceneName);
+    }
+    ~PlaySceneRun() { Settings().timeServerUrl = offline_; }
+
+    // A first launch has the first Grue given on the gacha screen before the way home: steps
+    // until the play scene's home screen takes touches.
+    bool StepUntilHome() {
+        for (int i = 0; i < 60 * 10; ++i) {
+            t.Step();
+            bool home = t->scenes().activeSceneName() == kPlaySceneName &&
+                        PlayerStatus::playStatus == PlayStatus::Home && PlayerStatus::playable;
+            if (home && t->FindObjectOfType<Player>() && Standing()) return true;
+        }
+        return false;
+    }
+    Player& player() { return *t->FindObjectOfType<Player>(); }
+    glm::vec3 position() { return player().m_transform->position(); }
+    bool Standing() { return player().onGroud && player().nextDir == glm::vec3(0.0f); }
+
+    // A finger's quick tap where the bot taps, held for one frame.
+    void Tap() {
+        glm::vec2 at(static_cast<float>(t->screenWidth()) * 0.5f,
+                     static_cast<float>(t->screenHeight()) * 0.3f);
+        t->input().FingerDown(0, at);
+        t.Step();
+        t->input().FingerUp(0, at);
+        t.Step();
+    }
+    bool WaitUntilStanding() {
+        for (int i = 0; i < 120; ++i) {
+            t.Step();
+            if (Standing()) return true;
+        }
+        return false;
+    }
+
+private:
+    // The address the run had before, to put back.
+    static std::string Offline() {
+        std::string before = Settings().timeServerUrl;
+        Settings().timeServerUrl = "http://127.0.0.1:9";
+        return before;
+    }
+    static LaunchOptions Options(bool autoplay) {
+        LaunchOptions options;
+        options.headless = true;
+        options.autoplay = autoplay;
+        return options;
+    }
+
+    std::string offline_;
+
+public:
+    testing::TestEngine t;
+
+private:
+    GameHost host_;
+};
+
+// Every live row stands at the x its place in the list says, and rows are ready well ahead of
+// the character.
+void ExpectStripInStep(float characterX) {
+    TerrainGenerator* strip = TerrainGenerator::Instance;
+    ASSERT_NE(strip, nullptr);
+    for (std::size_t i = 0; i < strip->currentTerrains.size(); ++i) {
+        SceneObject* row = strip->currentTerrains[i].get();
+        ASSERT_NE(row, nullptr) << i;
+        ASSERT_EQ(Nearest(row->position().x),
+                  static_cast<float>(i) + static_cast<float>(strip->removedTerrainCount))
+            << "row " << i << " of the list";
+    }
+    float lastX =
+        static_cast<float>(strip->removedTerrainCount + static_cast<int>(strip->currentTerrains.size()) - 1);
+    EXPECT_GE(lastX, characterX + 10.0f);
+}
+
+// The bot starts the run from the home screen, gains rows, and the run either goes on or ends
+// in a death whose cause is counted.
+TEST(PlayScene, TheBotPlaysTheRealStripFromHomeOnward) {
+    for (std::uint64_t seed : {1u, 2u}) {
+        PlaySceneRun run(true, seed);
+        ASSERT_TRUE(run.StepUntilHome()) << seed;
+        bool played = false;
+        CauseOfDeath cause = CauseOfDeath::Alive;
+        for (int frame = 0; frame < 60 * 45 && PlayerStatus::playStatus != PlayStatus::Dead; ++frame) {
+            run.t.Step();
+            played = played || PlayerStatus::playStatus == PlayStatus::Playing;
+            if (PlayerStatus::playStatus == PlayStatus::Dead) cause = run.player().causeOfDeath;
+            if (frame % 30 == 0) {
+                ASSERT_NO_FATAL_FAILURE(ExpectStripInStep(run.position().x)) << seed;
+            }
+        }
+        EXPECT_TRUE(played) << seed;
+        EXPECT_GE(PlayerStatus::maxScore, 15) << seed;
+        if (PlayerStatus::playStatus == PlayStatus::Dead) {
+            EXPECT_NE(cause, CauseOfDeath::Alive) << seed;
+            ASSERT_FALSE(PlayerStatus::screenShotDatas.empty()) << seed;
+            EXPECT_EQ(PlayerStatus::screenShotDatas.back().causeOfDeath, ToString(cause)) << seed;
+        } else {
+            EXPECT_EQ(PlayerStatus::playStatus, PlayStatus::Playing) << seed;
+        }
+    }
+}
+
+// A person's taps on the real scene: the first one starts the run and hops, each next one hops
+// a row further over the safe start rows.
+TEST(PlayScene, TapsStartTheRunAndHopForward) {
+    PlaySceneRun run(false);
+    ASSERT_TRUE(run.StepUntilHome());
+    for (int hop = 1; hop <= 3; ++hop) {
+        run.Tap();
+        ASSERT_TRUE(run.WaitUntilStanding()) << hop;
+        EXPECT_EQ(PlayerStatus::playStatus, PlayStatus::Playing);
+        EXPECT_NEAR(run.position().x, static_cast<float>(hop), 1e-4f);
+        EXPECT_EQ(PlayerStatus::currentScore, hop);
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectStripInStep(run.position().x));
+}
+
+}  // namespace
+}  // namespace grue
