@@ -163,13 +163,13 @@ private:
         scene.AddRoot(root);
     }
 
-    std::shared_ptr<SceneObject> MakeRow(float x, const RowSpec& spec) {
+    std::shared_ptr<SceneObject> MakeRow(float x, const RowSpec& desc) {
         auto row = SceneObject::Create("Row" + std::to_string(static_cast<int>(x)));
         row->localPosition = glm::vec3(x, 0.0f, 0.0f);
         auto* road = row->AddComponent<RoadModel>();
-        road->roadType = spec.type;
-        road->obstacleIndex = spec.obstacles;
-        bool river = spec.type == RoadModel::RoadType::River;
+        road->roadType = desc.type;
+        road->obstacleIndex = desc.obstacles;
+        bool river = desc.type == RoadModel::RoadType::River;
         if (river) {
             AddWater(*row);
         } else {
@@ -184,18 +184,18 @@ private:
         spawnPoint->localPosition = glm::vec3(0.0f, river ? -0.1f : 0.4f, -14.0f);
         spawnPoint->SetParent(row.get(), false);
         auto* spawner = row->AddComponent<MovingObjectSpawner>();
-        spawner->spawnFromRight = spec.spawnFromRight;
+        spawner->spawnFromRight = desc.spawnFromRight;
         spawner->spawnPos = spawnPoint.get();
         spawner->objectHolder = holder.get();
-        for (const LogSpec& l : spec.logs) {
+        for (const LogSpec& l : desc.logs) {
             auto crosser = MakeCrosser(l, river);
             crosser->localPosition = glm::vec3(0.0f, river ? 0.0f : 0.5f, l.z);
-            if (!spec.spawnFromRight) crosser->localRotation = QuaternionFromEuler({0.0f, 180.0f, 0.0f});
+            if (!desc.spawnFromRight) crosser->localRotation = QuaternionFromEuler({0.0f, 180.0f, 0.0f});
             crosser->SetParent(holder.get(), false);
         }
-        if (spec.spawnGap > 0.0f) {
-            spawner->movingObject = MakeCrosser(spec.logs.at(0), river);
-            spawner->minSeparationTime = spawner->maxSeparationTime = spec.spawnGap;
+        if (desc.spawnGap > 0.0f) {
+            spawner->movingObject = MakeCrosser(desc.logs.at(0), river);
+            spawner->minSeparationTime = spawner->maxSeparationTime = desc.spawnGap;
         }
         return row;
     }
@@ -219,13 +219,13 @@ private:
     }
 
     // A log floats with its top level with the ground; a car kills what it runs into.
-    static std::shared_ptr<SceneObject> MakeCrosser(const LogSpec& spec, bool log) {
+    static std::shared_ptr<SceneObject> MakeCrosser(const LogSpec& desc, bool log) {
         auto crosser = SceneObject::Create(log ? "Log" : "Car");
         auto* mover = crosser->AddComponent<MovingObject>();
-        mover->speed = spec.speed;
+        mover->speed = desc.speed;
         mover->isLog = log;
         auto* box = crosser->AddComponent<BoxCollider>();
-        box->size = glm::vec3(0.9f, log ? 0.4f : 1.0f, spec.length);
+        box->size = glm::vec3(0.9f, log ? 0.4f : 1.0f, desc.length);
         box->center = glm::vec3(0.0f, log ? -0.2f : 0.0f, 0.0f);
         auto* body = crosser->AddComponent<Rigidbody>();
         body->isKinematic = true;

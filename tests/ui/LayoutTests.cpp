@@ -23,12 +23,12 @@ struct LayoutCase {
     Rect expected;  // screen pixels
 };
 
-void Apply(UIRect& rect, const RectSpec& spec) {
-    rect.anchorMin = spec.anchorMin;
-    rect.anchorMax = spec.anchorMax;
-    rect.pivot = spec.pivot;
-    rect.anchoredPosition = spec.position;
-    rect.sizeDelta = spec.size;
+void Apply(UIRect& rect, const RectSpec& desc) {
+    rect.anchorMin = desc.anchorMin;
+    rect.anchorMax = desc.anchorMax;
+    rect.pivot = desc.pivot;
+    rect.anchoredPosition = desc.position;
+    rect.sizeDelta = desc.size;
 }
 
 void ExpectNear(const Rect& actual, const Rect& expected, const char* name) {

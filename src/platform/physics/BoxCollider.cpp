@@ -2,8 +2,8 @@
 
 namespace grue {
 
-ShapeSpec BoxCollider::Spec(const glm::vec3& lossyScale) const {
-    return {ShapeSpec::Kind::Box, 0.5f * glm::abs(size * lossyScale)};
+ShapeDesc BoxCollider::Describe(const glm::vec3& lossyScale) const {
+    return {ShapeDesc::Kind::Box, 0.5f * glm::abs(size * lossyScale)};
 }
 
 }  // namespace grue

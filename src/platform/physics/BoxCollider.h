@@ -8,7 +8,7 @@ class BoxCollider : public Cloneable<BoxCollider, Collider> {
 public:
     glm::vec3 size{1.0f};  // full edge lengths in the object's local space
 
-    ShapeSpec Spec(const glm::vec3& lossyScale) const override;
+    ShapeDesc Describe(const glm::vec3& lossyScale) const override;
 };
 
 }  // namespace grue

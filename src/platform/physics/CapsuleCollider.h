@@ -12,7 +12,7 @@ public:
     float height = 2.0f;
     int direction = 1;  // 0 = x, 1 = y, 2 = z
 
-    ShapeSpec Spec(const glm::vec3& lossyScale) const override;
+    ShapeDesc Describe(const glm::vec3& lossyScale) const override;
 };
 
 }  // namespace grue

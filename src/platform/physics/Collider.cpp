@@ -31,16 +31,16 @@ Pose Collider::WorldPose(const glm::vec3& lossyScale) const {
     return {gameObject()->position() + rotation * (center * lossyScale), rotation};
 }
 
-bool Collider::RefreshShape(const ShapeSpec& spec) {
-    if (shape_ && spec == builtSpec_) return false;
-    shape_ = BuildShape(spec);
-    builtSpec_ = spec;
+bool Collider::RefreshShape(const ShapeDesc& desc) {
+    if (shape_ && desc == builtDesc_) return false;
+    shape_ = BuildShape(desc);
+    builtDesc_ = desc;
     return true;
 }
 
 void Collider::LinkStandalone() {
     glm::vec3 scale = gameObject()->lossyScale();
-    RefreshShape(Spec(scale));
+    RefreshShape(Describe(scale));
     builtPose_ = WorldPose(scale);
     object_ = std::make_unique<btCollisionObject>();
     object_->setCollisionShape(shape_.get());
@@ -67,12 +67,12 @@ void Collider::UnlinkStandalone() {
 
 void Collider::PushStandalone() {
     glm::vec3 scale = gameObject()->lossyScale();
-    ShapeSpec spec = Spec(scale);
+    ShapeDesc desc = Describe(scale);
     Pose pose = WorldPose(scale);
-    if (spec == builtSpec_ && pose == builtPose_) return;
+    if (desc == builtDesc_ && pose == builtPose_) return;
     btVector3 oldMin, oldMax;
     object_->getCollisionShape()->getAabb(object_->getWorldTransform(), oldMin, oldMax);
-    if (RefreshShape(spec)) object_->setCollisionShape(shape_.get());
+    if (RefreshShape(desc)) object_->setCollisionShape(shape_.get());
     builtPose_ = pose;
     object_->setWorldTransform(ToBullet(pose));
     object_->setInterpolationWorldTransform(object_->getWorldTransform());

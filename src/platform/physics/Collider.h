@@ -6,7 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/physics/Pose.h"
-#include "platform/physics/ShapeSpec.h"
+#include "platform/physics/ShapeDesc.h"
 
 class btCollisionObject;
 
@@ -35,7 +35,7 @@ public:
     std::uint64_t serial() const { return serial_; }
 
     // The shape for the given world scale of the object.
-    virtual ShapeSpec Spec(const glm::vec3& lossyScale) const = 0;
+    virtual ShapeDesc Describe(const glm::vec3& lossyScale) const = 0;
 
 protected:
     Collider();
@@ -51,8 +51,8 @@ private:
 
     // The centre of the volume in the world, turned as the object.
     Pose WorldPose(const glm::vec3& lossyScale) const;
-    // Builds the shape when it is missing or its spec changed; true when it did.
-    bool RefreshShape(const ShapeSpec& spec);
+    // Builds the shape when it is missing or its desc changed; true when it did.
+    bool RefreshShape(const ShapeDesc& desc);
     // Own Bullet object, for static colliders and triggers.
     void LinkStandalone();
     void UnlinkStandalone();
@@ -64,7 +64,7 @@ private:
     std::uint64_t serial_ = 0;
     bool placed_ = false;
     bool placedAsTrigger_ = false;
-    ShapeSpec builtSpec_;
+    ShapeDesc builtDesc_;
     Pose builtPose_;  // world pose of the own object, or pose relative to the body
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> object_;

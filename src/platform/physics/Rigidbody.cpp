@@ -190,7 +190,7 @@ void Rigidbody::RebuildCompound() {
     for (int i = compound_->getNumChildShapes() - 1; i >= 0; --i) compound_->removeChildShapeByIndex(i);
     for (Collider* part : parts_) {
         glm::vec3 scale = part->gameObject()->lossyScale();
-        part->RefreshShape(part->Spec(scale));
+        part->RefreshShape(part->Describe(scale));
         part->builtPose_ = RelativePose(*part, *gameObject(), scale);
         compound_->addChildShape(ToBullet(part->builtPose_), part->shape_.get());
     }
@@ -259,7 +259,7 @@ void Rigidbody::SyncParts() {
     for (int i = 0; i < static_cast<int>(parts_.size()); ++i) {
         Collider& part = *parts_[i];
         glm::vec3 scale = part.gameObject()->lossyScale();
-        if (!(part.Spec(scale) == part.builtSpec_)) {
+        if (!(part.Describe(scale) == part.builtDesc_)) {
             RebuildCompound();
             return;
         }

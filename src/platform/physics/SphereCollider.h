@@ -9,7 +9,7 @@ class SphereCollider : public Cloneable<SphereCollider, Collider> {
 public:
     float radius = 0.5f;
 
-    ShapeSpec Spec(const glm::vec3& lossyScale) const override;
+    ShapeDesc Describe(const glm::vec3& lossyScale) const override;
 };
 
 }  // namespace grue

@@ -1,4 +1,4 @@
-#include "platform/physics/ShapeSpec.h"
+#include "platform/physics/ShapeDesc.h"
 
 #include <btBulletCollisionCommon.h>
 
@@ -35,16 +35,16 @@ std::unique_ptr<btCollisionShape> BuildCapsule(float radius, float halfLength, i
 
 }  // namespace
 
-std::unique_ptr<btCollisionShape> BuildShape(const ShapeSpec& spec) {
-    switch (spec.kind) {
-        case ShapeSpec::Kind::Sphere:
-            return std::make_unique<btSphereShape>(std::max(spec.size.x, kMinExtent));
-        case ShapeSpec::Kind::Capsule:
-            return BuildCapsule(spec.size.x, spec.size.y, spec.axis);
-        case ShapeSpec::Kind::Box:
+std::unique_ptr<btCollisionShape> BuildShape(const ShapeDesc& desc) {
+    switch (desc.kind) {
+        case ShapeDesc::Kind::Sphere:
+            return std::make_unique<btSphereShape>(std::max(desc.size.x, kMinExtent));
+        case ShapeDesc::Kind::Capsule:
+            return BuildCapsule(desc.size.x, desc.size.y, desc.axis);
+        case ShapeDesc::Kind::Box:
             break;
     }
-    return BuildBox(spec.size);
+    return BuildBox(desc.size);
 }
 
 }  // namespace grue

@@ -7,9 +7,9 @@ class btCollisionShape;
 
 namespace grue {
 
-// The world-scaled dimensions a collider's Bullet shape is built from. Colliders compare the spec
+// The world-scaled dimensions a collider's Bullet shape is built from. Colliders compare the desc
 // every physics step and rebuild their shape only when it changes (a scale tween, a new radius).
-struct ShapeSpec {
+struct ShapeDesc {
     enum class Kind { Box, Sphere, Capsule };
 
     Kind kind = Kind::Box;
@@ -18,11 +18,11 @@ struct ShapeSpec {
     glm::vec3 size{0.0f};
     int axis = 1;  // capsule: 0 = x, 1 = y, 2 = z
 
-    friend bool operator==(const ShapeSpec& a, const ShapeSpec& b) {
+    friend bool operator==(const ShapeDesc& a, const ShapeDesc& b) {
         return a.kind == b.kind && a.size == b.size && a.axis == b.axis;
     }
 };
 
-std::unique_ptr<btCollisionShape> BuildShape(const ShapeSpec& spec);
+std::unique_ptr<btCollisionShape> BuildShape(const ShapeDesc& desc);
 
 }  // namespace grue
