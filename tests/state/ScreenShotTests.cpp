@@ -50,8 +50,9 @@ TEST_F(DeathPictures, TheScreenGoesIntoTheNamedFileOnlyAfterTheWholeCapture) {
     EXPECT_EQ(ScreenShot::GetFolderPath(), folder().string() + "/");
     shot->PrintScreen("2024-03-05_21-07-09.png", false);
     EXPECT_TRUE(shot->isCreatingScreenShot);
-    // One frame before the folder is prepared and the screen read, then three pauses.
-    t.Step(1 + 3 * ScreenShot::kStepFrames);
+    // One frame before the folder is prepared and the screen read, then three pauses: up to the
+    // last frame of the last pause nothing is written, however fast the encoding worker is.
+    t.Step(3 * ScreenShot::kStepFrames);
     EXPECT_FALSE(std::filesystem::exists(File("2024-03-05_21-07-09.png")));
     ASSERT_TRUE(StepUntil([this] { return !shot->isCreatingScreenShot; }));
 
