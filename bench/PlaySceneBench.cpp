@@ -66,7 +66,6 @@ void BM_PlaySceneFrameWithBot(benchmark::State& state) {
     micros.reserve(kFrames);
     int runs = 1;
     int bestDistance = 0;
-    double wallSeconds = 0.0;
     for (auto _ : state) {
         double simulatedStart = engine->clock().time();
         auto runStart = Clock::now();
@@ -80,7 +79,7 @@ void BM_PlaySceneFrameWithBot(benchmark::State& state) {
             micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
             bestDistance = std::max(bestDistance, PlayerStatus::maxScore);
         }
-        wallSeconds = std::chrono::duration<double>(Clock::now() - runStart).count();
+        double wallSeconds = std::chrono::duration<double>(Clock::now() - runStart).count();
         state.counters["sim_to_wall"] = (engine->clock().time() - simulatedStart) / wallSeconds;
     }
     ReportPercentiles(state, micros);

@@ -2,7 +2,6 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "player/Player.h"
 #include "state/PlayerProfile.h"
 #include "state/PlayerStatus.h"
 #include "state/ScreenShot.h"
@@ -44,8 +43,10 @@ nlohmann::ordered_json BuildReport(Engine& engine, const RunFacts& facts) {
     report["currentScore"] = PlayerStatus::currentScore;
     report["maxScore"] = PlayerStatus::maxScore;
     report["distance"] = PlayerStatus::maxScore;
-    const Player* player = engine.FindObjectOfType<Player>();
-    report["causeOfDeath"] = ToString(player ? player->causeOfDeath : CauseOfDeath::Alive);
+    // The death animation clears the character's own cause, so a finished run reports its record.
+    bool dead = PlayerStatus::playStatus == PlayStatus::Dead && !PlayerStatus::screenShotDatas.empty();
+    report["causeOfDeath"] = dead ? PlayerStatus::screenShotDatas.back().causeOfDeath
+                                  : std::string(ToString(CauseOfDeath::Alive));
     report["deaths"] = Deaths();
     report["screenshots"] = ScreenShot::GetScreenShotFiles().size();
     if (PlayerStatus::screenShotDatas.empty()) {
