@@ -67,11 +67,7 @@ void AddGachaScreen(Scene& scene) {
 }  // namespace
 
 void RegisterGachaPlaceholderScene(SceneManager& scenes) {
-    SceneRecipe recipe;
-    recipe.steps.push_back(AddGameSystems);
-    recipe.steps.push_back(AddSceneLoader);
-    recipe.steps.push_back(AddGachaScreen);
-    scenes.Register(kGachaScene, std::move(recipe));
+    scenes.Register(kGachaScene, ScreenSceneRecipe(AddGachaScreen));
 }
 
 void AddFirstLaunchGachaRoute(Scene& scene) {

@@ -1,6 +1,7 @@
 #include "content/scenes/LoaderCanvas.h"
 
 #include "content/audio/MovieLoadSound.h"
+#include "content/scenes/GameSystems.h"
 #include "content/ui/UIPalette.h"
 #include "content/ui/UIWidgets.h"
 #include "content/visuals/LoadingMovie.h"
@@ -125,6 +126,14 @@ std::shared_ptr<SceneObject> MakeSceneLoader() {
 
 void AddSceneLoader(Scene& scene) {
     scene.AddRoot(MakeSceneLoader());
+}
+
+SceneRecipe ScreenSceneRecipe(std::function<void(Scene&)> addScreen) {
+    SceneRecipe recipe;
+    recipe.steps.push_back(AddGameSystems);
+    recipe.steps.push_back(AddSceneLoader);
+    recipe.steps.push_back(std::move(addScreen));
+    return recipe;
 }
 
 }  // namespace grue

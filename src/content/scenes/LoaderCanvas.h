@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+
+#include "platform/core/Scene.h"
 
 namespace grue {
 
-class Scene;
 class SceneObject;
 
 // Above every screen of the game but the start-up loading screen.
@@ -15,5 +17,8 @@ inline constexpr int kLoaderSortOrder = 1100;
 std::shared_ptr<SceneObject> MakeSceneLoader();
 // Every scene carries the loader, so whichever comes first provides it; later copies go.
 void AddSceneLoader(Scene& scene);
+
+// The recipe of a scene that is one screen: the game systems, the loader, then the screen.
+SceneRecipe ScreenSceneRecipe(std::function<void(Scene&)> addScreen);
 
 }  // namespace grue

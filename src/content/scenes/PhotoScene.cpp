@@ -131,11 +131,7 @@ void AddAlbum(Scene& scene) {
 }  // namespace
 
 void RegisterPhotoScene(SceneManager& scenes) {
-    SceneRecipe recipe;
-    recipe.steps.push_back(AddGameSystems);
-    recipe.steps.push_back(AddSceneLoader);
-    recipe.steps.push_back(AddAlbum);
-    scenes.Register(kPhotoScene, std::move(recipe));
+    scenes.Register(kPhotoScene, ScreenSceneRecipe(AddAlbum));
 }
 
 }  // namespace grue

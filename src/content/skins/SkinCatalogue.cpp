@@ -4,6 +4,7 @@
 #include "content/audio/GameSounds.h"
 #include "content/player/PlayerTuning.h"
 #include "content/skins/SkinLooks.h"
+#include "platform/core/Globals.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneObject.h"
 #include "player/PlayerModel.h"
@@ -11,6 +12,19 @@
 
 namespace grue {
 namespace {
+
+// The three skin folders share one set of themes, built once until the next global reset (the
+// strip changes its templates at run time, so a test must not inherit another's).
+std::vector<std::shared_ptr<TerrainPattern>>& ThemeCache() {
+    static std::vector<std::shared_ptr<TerrainPattern>> themes;
+    return themes;
+}
+const GlobalReset resetThemes([] { ThemeCache().clear(); });
+
+const std::vector<std::shared_ptr<TerrainPattern>>& SharedThemes() {
+    if (ThemeCache().empty()) ThemeCache() = AllTerrainPatterns();
+    return ThemeCache();
+}
 
 // Grue Ridadazuv thresholds of the special Grues, in unlock order.
 constexpr int kUnlockGrueCoins[] = {3, 6, 10, 15, 21, 28, 36};
@@ -55,7 +69,7 @@ PlayerSkinTemplates::TemplateList BuildKind(GrueType kind) {
     }
     std::sort(skins.begin(), skins.end(), [](PlayerSkin a, PlayerSkin b) { return a < b; });
     // Skins take the terrain themes in turn.
-    auto themes = AllTerrainPatterns();
+    const auto& themes = SharedThemes();
     for (std::size_t i = 0; i < skins.size(); ++i) {
         list.push_back(MakeSkin(skins[i], static_cast<int>(i), themes[i % themes.size()]));
     }
