@@ -99,7 +99,14 @@ int RunGame(const LaunchOptions& options) {
         return 1;
     }
     if (options.printRecords) return PrintRecords(*store);
+    // The command line changes this run's settings only: a caller running the game again in the
+    // same process (the tests do) starts from the settings it had.
+    struct RestoreSettings {
+        GameSettings before = Settings();
+        ~RestoreSettings() { Settings() = before; }
+    } restoreSettings;
     if (options.timeServer) Settings().timeServerUrl = *options.timeServer;
+    Settings().loginCheckHoldsFrames = options.headless;
     Log::SetEcho(!options.headless);
     std::optional<InputScript> script;
     if (options.script) {

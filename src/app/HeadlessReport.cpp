@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "player/PlaySceneUIManager.h"
 #include "state/PlayerProfile.h"
 #include "state/PlayerStatus.h"
 #include "state/ScreenShot.h"
@@ -42,12 +43,18 @@ nlohmann::ordered_json BuildReport(Engine& engine, const RunFacts& facts) {
     report["ownedSkins"] = owned;
     report["currentScore"] = PlayerStatus::currentScore;
     report["maxScore"] = PlayerStatus::maxScore;
-    report["distance"] = PlayerStatus::maxScore;
-    // The death animation clears the character's own cause, so a finished run reports its record.
+    // The death animation clears the character's own cause and the death menu banks the score, so
+    // a finished run reports its record.
     bool dead = PlayerStatus::playStatus == PlayStatus::Dead && !PlayerStatus::screenShotDatas.empty();
+    report["distance"] = dead ? PlayerStatus::screenShotDatas.back().distance : PlayerStatus::maxScore;
     report["causeOfDeath"] = dead ? PlayerStatus::screenShotDatas.back().causeOfDeath
                                   : std::string(ToString(CauseOfDeath::Alive));
     report["deaths"] = Deaths();
+    auto buttons = nlohmann::ordered_json::array();
+    if (const PlaySceneUIManager* screen = PlaySceneUIManager::Instance) {
+        for (const std::string& name : screen->deathMenuButtons()) buttons.push_back(name);
+    }
+    report["deathMenuButtons"] = buttons;
     report["screenshots"] = ScreenShot::GetScreenShotFiles().size();
     if (PlayerStatus::screenShotDatas.empty()) {
         report["lastDeath"] = nullptr;

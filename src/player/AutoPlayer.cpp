@@ -1,13 +1,26 @@
 #include "player/AutoPlayer.h"
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
+#include "platform/core/Globals.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SurvivingInstance.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UIRect.h"
 #include "platform/input/Input.h"
 #include "player/ChargeManager.h"
 #include "player/Nearest.h"
+#include "player/PlaySceneUIManager.h"
 #include "state/PlayerStatus.h"
 
 namespace grue {
+
+AutoPlayer* AutoPlayer::Instance = nullptr;
+
 namespace {
+
+const GlobalReset resetInstance([] { AutoPlayer::Instance = nullptr; });
 
 // The rows the bot looks at, behind and ahead of the character.
 constexpr int kRowsBehind = 2;
@@ -45,6 +58,14 @@ glm::vec2 StrokeFor(BotMove move) {
 
 }  // namespace
 
+void AutoPlayer::Awake() {
+    ClaimSurvivingInstance(*this, Instance);
+}
+
+void AutoPlayer::OnDestroy() {
+    ReleaseInstance(*this, Instance);
+}
+
 void AutoPlayer::Update() {
     Engine& engine = Engine::Current();
     // A touch lasts one frame: short enough to be a tap, never a charge.
@@ -53,21 +74,72 @@ void AutoPlayer::Update() {
         fingerDown_ = false;
         return;
     }
-    if (!player) player = engine.FindObjectOfType<Player>();
-    if (!player || !player->m_transform || !PlayerStatus::playable) return;
+    if (!PlayerStatus::playable) return;
     double now = engine.clock().time();
+    if (now < nextDecisionTime_) return;
+    switch (PlayerStatus::playStatus) {
+        case PlayStatus::Gacha:
+            PressButton({"DrawButton"}, now);
+            return;
+        case PlayStatus::Dead:
+            // Once the menu has faded in, as a player sees it.
+            if (DeathMenuShown()) PressButton({"RestartButton", "SpRestartButton"}, now);
+            return;
+        default:
+            break;
+    }
+    Player* character = FindPlayer();
+    if (!character || !character->m_transform) return;
     // On the home screen a player's first tap starts the run.
-    if (PlayerStatus::playStatus == PlayStatus::Home && now >= nextDecisionTime_) {
-        Press({0.0f, 0.0f});
+    if (PlayerStatus::playStatus == PlayStatus::Home) {
+        Press(TapPoint(), {0.0f, 0.0f});
         nextDecisionTime_ = now + kDecisionPause;
         lastProgressTime_ = now;
         return;
     }
-    if (PlayerStatus::playStatus != PlayStatus::Playing || now < nextDecisionTime_ || !Standing()) return;
+    if (PlayerStatus::playStatus != PlayStatus::Playing || !Standing()) return;
     BotMove move = Decide(Where(), now);
     if (move == BotMove::None) return;
-    Press(StrokeFor(move));
+    Press(TapPoint(), StrokeFor(move));
     nextDecisionTime_ = now + kDecisionPause;
+}
+
+// Each run is a fresh scene with a fresh character: the bot starts its reading of the strip anew.
+Player* AutoPlayer::FindPlayer() {
+    if (player) return player.get();
+    player = Engine::Current().FindObjectOfType<Player>();
+    if (player) {
+        forecast_ = AutoPlayerForecast();
+        planner_ = AutoPlayerPlanner();
+        bestRow_ = 0;
+        lastProgressTime_ = Engine::Current().clock().time();
+    }
+    return player.get();
+}
+
+bool AutoPlayer::DeathMenuShown() const {
+    const PlaySceneUIManager* screen = PlaySceneUIManager::Instance;
+    const TransparencyGroup* menu = screen ? screen->deathMenuCanvas.get() : nullptr;
+    return menu && menu->gameObject()->activeInHierarchy() && menu->alpha >= 1.0f;
+}
+
+// The first shown button of those names, pressed in its middle.
+void AutoPlayer::PressButton(std::initializer_list<std::string_view> names, double now) {
+    for (Button* button : Engine::Current().FindObjectsOfType<Button>()) {
+        SceneObject* object = button->gameObject();
+        if (!object->activeInHierarchy() || !button->interactable) continue;
+        if (std::find(names.begin(), names.end(), object->name()) == names.end()) continue;
+        auto* rect = object->GetComponent<UIRect>();
+        if (!rect) continue;
+        Press(rect->screenRect().center(), {0.0f, 0.0f});
+        nextDecisionTime_ = now + kDecisionPause;
+        return;
+    }
+}
+
+glm::vec2 AutoPlayer::TapPoint() {
+    Engine& engine = Engine::Current();
+    return {static_cast<float>(engine.screenWidth()) * 0.5f, static_cast<float>(engine.screenHeight()) * 0.3f};
 }
 
 // On its cell with no hop under way or asked for: the next touch starts a hop at once.
@@ -111,10 +183,8 @@ BotMove AutoPlayer::Decide(const Footing& at, double now) {
     return planner_.LeastBad(forecast_, at, giveUp);
 }
 
-void AutoPlayer::Press(glm::vec2 stroke) {
+void AutoPlayer::Press(glm::vec2 start, glm::vec2 stroke) {
     Engine& engine = Engine::Current();
-    glm::vec2 start(static_cast<float>(engine.screenWidth()) * 0.5f,
-                    static_cast<float>(engine.screenHeight()) * 0.3f);
     engine.input().FingerDown(0, start);
     fingerDown_ = true;
     releaseAt_ = start + stroke;

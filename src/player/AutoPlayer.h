@@ -1,6 +1,8 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <initializer_list>
+#include <string_view>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -16,18 +18,30 @@ namespace grue {
 // a swipe to step round an obstacle or out of a vehicle's way, patience in front of traffic and
 // water until a gap or a log comes. When waiting gets nowhere it grows bolder, and when nothing
 // is safe it takes the move whose trouble comes last.
+//
+// It plays the whole loop, not only the runs: it presses the gacha's draw on a first launch and
+// the death menu's restart, so it outlives the scene changes between runs.
 class AutoPlayer : public Cloneable<AutoPlayer> {
 public:
-    Ref<Player> player;  // found in the scene when not set
+    static AutoPlayer* Instance;
 
+    Ref<Player> player;  // the current run's character, found in each new scene
+
+    void Awake() override;
+    void OnDestroy() override;
     void Update() override;
 
 private:
     bool Standing() const;
     Footing Where() const;
     BotMove Decide(const Footing& at, double now);
-    // A one-frame touch: a tap when the stroke is zero, else a swipe along it (pixels).
-    void Press(glm::vec2 stroke);
+    Player* FindPlayer();
+    bool DeathMenuShown() const;
+    void PressButton(std::initializer_list<std::string_view> names, double now);
+    // Where the bot's fingers touch the game: clear of the home screen's buttons.
+    static glm::vec2 TapPoint();
+    // A one-frame touch from start: a tap when the stroke is zero, else a swipe along it (pixels).
+    void Press(glm::vec2 start, glm::vec2 stroke);
 
     AutoPlayerForecast forecast_;
     AutoPlayerPlanner planner_;

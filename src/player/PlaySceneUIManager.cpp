@@ -1,27 +1,19 @@
 #include "player/PlaySceneUIManager.h"
 
+#include "platform/core/Engine.h"
+#include "platform/core/Globals.h"
 #include "platform/core/SceneObject.h"
-#include "state/PlayerStatus.h"
+#include "platform/input/Input.h"
+#include "platform/ui/UISystem.h"
+#include "player/PlaySceneWidgets.h"
 
 namespace grue {
+
+PlaySceneUIManager* PlaySceneUIManager::Instance = nullptr;
+
 namespace {
 
-SceneObject* ObjectOf(const Ref<SceneObject>& object) {
-    return object.get();
-}
-
-template <class T>
-SceneObject* ObjectOf(const Ref<T>& component) {
-    T* c = component.get();
-    return c ? c->gameObject() : nullptr;
-}
-
-// Screens that no longer exist are skipped.
-template <class T>
-void SetShown(const Ref<T>& target, bool shown) {
-    SceneObject* object = ObjectOf(target);
-    if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
+const GlobalReset resetInstance([] { PlaySceneUIManager::Instance = nullptr; });
 
 bool HasPhotos() {
     return !PlayerStatus::screenShotDatas.empty();
@@ -29,18 +21,44 @@ bool HasPhotos() {
 
 }  // namespace
 
+using PlaySceneWidgets::ObjectOf;
+using PlaySceneWidgets::SetShown;
+
 void PlaySceneUIManager::Start() {
+    SetShown(scoreText, false);
     if (!HasPhotos()) SetShown(photoButton, false);
+    if (PlayerStatus::playerSkins.empty()) {
+        // A first launch: the title goes on over the gacha scene, which gives the first Grue.
+        SetShown(uiPanel, false);
+        Engine& engine = Engine::Current();
+        engine.DontDestroyOnLoad(gameObject());
+        if (SceneObject* title = TitleParent()) engine.DontDestroyOnLoad(title);
+    }
+    if (Text* text = version.get()) text->SetText(PlayerStatus::version);
     SetShown(optionCanvas, false);
+    if (Text* text = coinText.get()) text->SetText(std::to_string(PlayerStatus::coins));
+    PlayerStatus::playCoinDisplay = this;
+    Instance = this;
+}
+
+void PlaySceneUIManager::OnDestroy() {
+    if (PlayerStatus::playCoinDisplay == this) PlayerStatus::playCoinDisplay = nullptr;
+    if (Instance == this) Instance = nullptr;
 }
 
 void PlaySceneUIManager::Update() {
     switch (PlayerStatus::playStatus) {
+        case PlayStatus::Init:
+            UpdateInit();
+            break;
         case PlayStatus::Home:
             UpdateHome();
             break;
         case PlayStatus::Playing:
-            SetHomePanelAlpha(0.0f);
+            UpdatePlaying();
+            break;
+        case PlayStatus::Dead:
+            UpdateDead();
             break;
         case PlayStatus::Option:
             UpdateOption();
@@ -54,6 +72,9 @@ void PlaySceneUIManager::Update() {
         case PlayStatus::Credits:
             SetShown(creditsPanel, true);
             break;
+        case PlayStatus::Debug:
+            SetShown(debugCanvas, true);
+            break;
         default:
             break;
     }
@@ -66,24 +87,49 @@ void PlaySceneUIManager::UpdateHome() {
         SetShown(*button, true);
     if (HasPhotos()) SetShown(photoButton, true);
     SetShown(optionCanvas, false);
-    SetHomePanelAlpha(1.0f);
+    SetShown(debugCanvas, false);
+    if (RunStartTouched()) {
+        PlayerStatus::playStatus = PlayStatus::Playing;
+        HideHomeButtons();
+    }
 }
 
-void PlaySceneUIManager::UpdateOption() {
+// The first finger's touch that has just begun, away from every button, while touches count. On
+// a desktop an arrow key starts the run as well, as it makes the first hop.
+bool PlaySceneUIManager::RunStartTouched() const {
+    if (!PlayerStatus::playable) return false;
+    const Input& input = Engine::Current().input();
+    if (input.GetAxisRaw("Vertical") != 0.0f || input.GetAxisRaw("Horizontal") != 0.0f) return true;
+    const auto& touches = input.touches();
+    if (touches.empty() || touches.front().phase != TouchPhase::Began) return false;
+    return !(UISystem::HasCurrent() && UISystem::Current().IsPointerOverInteractable(touches.front().position));
+}
+
+void PlaySceneUIManager::HideHomeButtons() {
     for (const Ref<Button>* button :
          {&skinButton, &photoButton, &optionButton, &leaderboardButton, &achievementButton})
         SetShown(*button, false);
+}
+
+void PlaySceneUIManager::UpdatePlaying() {
+    // The rest of the home panel (the gacha button, the hint) goes with the run's start.
+    if (SceneObject* panel = uiPanel.get()) {
+        if (auto* group = panel->GetComponent<TransparencyGroup>()) group->alpha = 0.0f;
+    }
+    Text* text = scoreText.get();
+    if (!text) return;
+    SetShown(scoreText, true);
+    text->SetText(std::to_string(PlayerStatus::currentScore) + "m");
+}
+
+void PlaySceneUIManager::UpdateOption() {
+    HideHomeButtons();
     if (SceneObject* options = ObjectOf(optionCanvas); options && !options->activeSelf()) {
         options->SetActive(true);
         optionCanvas->alpha = 1.0f;
     }
     for (const Ref<SceneObject>* panel : {&licensePanel, &languagePanel, &creditsPanel})
         SetShown(*panel, false);
-}
-
-void PlaySceneUIManager::SetHomePanelAlpha(float alpha) {
-    SceneObject* panel = uiPanel.get();
-    if (auto* group = panel ? panel->GetComponent<TransparencyGroup>() : nullptr) group->alpha = alpha;
 }
 
 }  // namespace grue

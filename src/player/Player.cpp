@@ -7,10 +7,12 @@
 #include <utility>
 
 #include "effects/SoundManager.h"
+#include "options/LocalizationUtil.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "player/ChargeManager.h"
 #include "player/Nearest.h"
+#include "player/PlaySceneUIManager.h"
 #include "player/PlayerModel.h"
 #include "services/AchievementManager.h"
 #include "state/PlayerProfile.h"
@@ -90,6 +92,8 @@ void Player::Start() {
     PlayerStatus::currentScore = 0;
     PlayerStatus::maxScore = 0;
     PlayerStatus::initialPosX = static_cast<int>(std::trunc(gameObject()->position().x));
+    textShowSec = Engine::Current().random().Range(minTextShowSec, maxTextShowSec);
+    staySec = 0.0f;
     if (IsLowSkin(PlayerStatus::currentSkin)) {
         rotationOffset = 0.0f;
         for (ParticleSystem* effect : {normalCharge, superCharge}) {
@@ -122,7 +126,24 @@ void Player::Update() {
         if (m_transform->position().y <= kFallDeathHeight) Die(CauseOfDeath::FallenDown);
     } else if (PlayerStatus::playStatus == PlayStatus::Dead) {
         PlayDeathAnimation();
+    } else if (PlayerStatus::playStatus == PlayStatus::Home) {
+        SpeakWhenIdle();
     }
+}
+
+// A Grue left waiting on the home screen says its line, once.
+void Player::SpeakWhenIdle() {
+    if (textShowed) return;
+    if (staySec < textShowSec) {
+        staySec += Engine::Current().clock().deltaTime();
+        return;
+    }
+    auto* skinModel = m_transform->GetComponent<PlayerModel>();
+    PlaySceneUIManager* screen = PlaySceneUIManager::Instance;
+    if (!skinModel || !screen) return;
+    screen->ShowGrueMessage(LocalizationUtil::GetLocalizationString(skinModel->message), textFadeInSec,
+                            textShowingSec, textFadeOutSec);
+    textShowed = true;
 }
 
 void Player::PlaySE(const std::shared_ptr<AudioClip>& clip) {

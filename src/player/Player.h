@@ -65,6 +65,14 @@ public:
     float chargeLevel = 0.0f;                         // of the last hop
     bool onGroud = false;                             // touching ground or a log
     CauseOfDeath causeOfDeath = CauseOfDeath::Alive;  // the death animation to play
+    float minTextShowSec = 0.0f;  // idle time on the home screen before the Grue speaks
+    float maxTextShowSec = 0.0f;
+    float textFadeInSec = 0.0f;   // timing of what it says
+    float textShowingSec = 0.0f;
+    float textFadeOutSec = 0.0f;
+    float textShowSec = 0.0f;  // the idle time drawn for this scene
+    float staySec = 0.0f;      // idle time so far
+    bool textShowed = false;   // it speaks once per scene
 
     void Start() override;
     void Update() override;
@@ -98,6 +106,7 @@ private:
     void Flatten(SceneObject& model);
     void Sink(SceneObject& model, ParticleSystem* effect, const std::shared_ptr<AudioClip>& sound);
 
+    void SpeakWhenIdle();
     void CreateModel();
     ParticleSystem* CreateEffect(const std::shared_ptr<SceneObject>& effectTemplate);
     void RideLog();

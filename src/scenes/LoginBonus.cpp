@@ -39,6 +39,7 @@ void LoginBonus::Start() {
     const DateTime last = PlayerStatus::lastLoginBonusDate;
     request_ = DateTimeUtil::GetNowDate(timeServerUrl);
     Log::Message("Last Login Bonus Time:" + last.ToString());
+    if (holdsFrames) request_.wait();
     // The answer may come after the scene has been left (a first launch goes straight on to
     // the gacha); the loading screen waits for it all the same.
     Engine::Current().DontDestroyOnLoad(gameObject());

@@ -18,7 +18,10 @@ public:
     LoginBonus() = default;
     // A copy takes the settings; it has asked for nothing yet.
     LoginBonus(const LoginBonus& other)
-        : Cloneable(other), intervalHours(other.intervalHours), timeServerUrl(other.timeServerUrl) {}
+        : Cloneable(other),
+          intervalHours(other.intervalHours),
+          timeServerUrl(other.timeServerUrl),
+          holdsFrames(other.holdsFrames) {}
 
     static inline bool isChecked = false;
     static LoginBonus* Instance;
@@ -29,6 +32,8 @@ public:
     DateTime nowDate = DateTime::MinValue();
     // The server whose answers carry the network time.
     std::string timeServerUrl;
+    // No frame passes until the answer is in, as if the check blocked the game.
+    bool holdsFrames = false;
 
     // The check: the request runs on a worker thread while the frames go on, so the loading
     // screen keeps counting; the rest of the check follows its answer.

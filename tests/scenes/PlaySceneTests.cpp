@@ -12,6 +12,7 @@
 #include "player/Player.h"
 #include "state/PlayerProfile.h"
 #include "state/PlayerStatus.h"
+#include "support/SavedGame.h"
 #include "support/TestEngine.h"
 #include "world/TerrainGenerator.h"
 
@@ -22,16 +23,18 @@ namespace {
 // silent sound. The login check asks a port where nothing listens, so no run touches the network.
 class PlaySceneRun {
 public:
-    explicit PlaySceneRun(bool autoplay, std::uint64_t seed = 1)
+    // A returning player's save owns a Grue; without one the run is a first launch.
+    explicit PlaySceneRun(bool autoplay, std::uint64_t seed = 1, bool returning = false)
         : offline_(Offline()), t(seed), host_(t.engine(), Options(autoplay), false) {
+        if (returning) testing::SaveReturningPlayer();
         t->scenes().LoadScene(kPlaySceneName);
     }
     ~PlaySceneRun() { Settings().timeServerUrl = offline_; }
 
-    // A first launch has the first Grue given on the gacha screen before the way home: steps
-    // until the play scene's home screen takes touches.
+    // Through the title (and on a first launch the gacha's first Grue): steps until the play
+    // scene's home screen takes touches.
     bool StepUntilHome() {
-        for (int i = 0; i < 60 * 10; ++i) {
+        for (int i = 0; i < 60 * 20; ++i) {
             t.Step();
             bool home = t->scenes().activeSceneName() == kPlaySceneName &&
                         PlayerStatus::playStatus == PlayStatus::Home && PlayerStatus::playable;
@@ -131,7 +134,7 @@ TEST(PlayScene, TheBotPlaysTheRealStripFromHomeOnward) {
 // A person's taps on the real scene: the first one starts the run and hops, each next one hops
 // a row further over the safe start rows.
 TEST(PlayScene, TapsStartTheRunAndHopForward) {
-    PlaySceneRun run(false);
+    PlaySceneRun run(false, 1, true);
     ASSERT_TRUE(run.StepUntilHome());
     for (int hop = 1; hop <= 3; ++hop) {
         run.Tap();

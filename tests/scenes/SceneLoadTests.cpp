@@ -203,28 +203,5 @@ TEST_F(SceneLoading, GachaButtonOpensTheGachaWithItsKindOfDraw) {
     EXPECT_EQ(PlayerStatus::playStatus, PlayStatus::Gacha);
 }
 
-TEST(FirstLaunch, PlaceholderGachaGivesTheFirstGrueAndReturnsHome) {
-    testing::TestEngine t;
-    SceneRecipe play;
-    play.steps = {AddGameSystems, AddSceneLoader, AddFirstLaunchGachaRoute};
-    t->scenes().Register(kPlayScene, play);
-    RegisterGachaPlaceholderScene(t->scenes());
-    t->scenes().LoadScene(kPlayScene);
-    t.Step(2);
-    EXPECT_EQ(t->scenes().activeSceneName(), kGachaScene);
-    EXPECT_EQ(PlayerStatus::playStatus, PlayStatus::Gacha);
-    ASSERT_EQ(PlayerStatus::playerSkins.size(), 1u);
-    EXPECT_EQ(PlayerStatus::playerSkins[0].skin, PlayerSkin::gu0001);
-    EXPECT_NE(t.store().GetString(PlayerStatus::kSaveKey).find("gu0001"), std::string::npos) << "saved";
-
-    t.StepSeconds(4.0);
-    EXPECT_EQ(t->scenes().activeSceneName(), kPlayScene);
-    EXPECT_EQ(PlayerStatus::playStatus, PlayStatus::Home);
-    EXPECT_TRUE(PlayerStatus::playable);
-    t.Step(2);
-    EXPECT_EQ(t->scenes().activeSceneName(), kPlayScene) << "a player with a Grue stays";
-    EXPECT_EQ(PlayerStatus::playerSkins.size(), 1u);
-}
-
 }  // namespace
 }  // namespace grue

@@ -13,6 +13,9 @@
 #include "content/scenes/GameSystems.h"
 #include "content/scenes/LoaderCanvas.h"
 #include "content/scenes/StartScene.h"
+#include "content/skins/SkinCatalogue.h"
+#include "content/text/TextTables.h"
+#include "content/ui/PlaySceneCanvases.h"
 #include "net/LocalServer.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -130,7 +133,7 @@ DateTime ServerTime() {
 }
 
 // The start scene in front of the play scene as the game has it: the login check, the loader
-// and the way to the gacha for a player without a Grue.
+// and the play screen, whose title sends a player without a Grue to the gacha.
 class StartUp {
 public:
     testing::TestEngine t;
@@ -141,7 +144,9 @@ public:
         save();
         ScopedTimeServer address(server.Url());
         SceneRecipe play;
-        play.steps = {AddGameSystems, AddSceneLoader, AddLoginBonusCheck, AddFirstLaunchGachaRoute};
+        RegisterTextTables();
+        RegisterSkinTemplates();
+        play.steps = {AddGameSystems, AddSceneLoader, AddLoginBonusCheck, AddPlaySceneCanvases};
         t->scenes().Register(kPlayScene, play);
         RegisterGachaPlaceholderScene(t->scenes());
         RegisterStartScene(t->scenes());

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "content/scenes/FirstTouchStart.h"
 #include "content/scenes/GameSystems.h"
 #include "content/skins/SkinCatalogue.h"
 #include "content/text/TextTables.h"
 #include "content/ui/PlaySceneCanvases.h"
+#include "player/PlaySceneUIManager.h"
 #include "options/LocalizationUtil.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/SceneObject.h"
@@ -22,6 +22,7 @@
 #include "platform/ui/UISystem.h"
 #include "platform/ui/UITree.h"
 #include "state/PlayerStatus.h"
+#include "support/SavedGame.h"
 #include "support/TestEngine.h"
 
 namespace grue {
@@ -29,8 +30,7 @@ namespace {
 
 using PS = PlayerStatus;
 
-// The play scene's screens over the game's systems, with the stand-in that starts a run on a
-// touch outside the interface.
+// The play scene's screens over the game's systems, opened at home as after a restart.
 class PlaySceneScreens : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -39,12 +39,10 @@ protected:
         SceneRecipe recipe;
         recipe.steps.push_back(AddGameSystems);
         recipe.steps.push_back(AddPlaySceneCanvases);
-        recipe.steps.push_back([](Scene& scene) {
-            auto starter = SceneObject::Create("FirstTouchStart");
-            starter->AddComponent<FirstTouchStart>();
-            scene.AddRoot(starter);
-        });
         t->scenes().Register("Screens", std::move(recipe));
+        testing::SaveReturningPlayer();
+        PS::playStatus = PlayStatus::Home;
+        PS::playable = true;
         t->scenes().LoadScene("Screens");
         t.Step(2);
     }
@@ -83,7 +81,7 @@ protected:
 
 TEST_F(PlaySceneScreens, HomeScreenShowsAtHomeAndHidesDuringTheRun) {
     ASSERT_EQ(PS::playStatus, PlayStatus::Home);
-    EXPECT_FALSE(Shown("TitleCanvas"));
+    EXPECT_FALSE(Shown("TitleRoot/TitleCanvas"));
     EXPECT_FALSE(Shown("OptionCanvas"));
     EXPECT_EQ(HomeAlpha(), 1.0f);
     // No photo yet: the album has nothing to show.
@@ -180,16 +178,29 @@ TEST_F(PlaySceneScreens, TheOptionWidgetsChangeAndSaveTheOptions) {
     EXPECT_EQ(AudioListener::volume(), PS::optionData.volume);
 }
 
-TEST_F(PlaySceneScreens, TheGrueMessageFollowsTheSkinAndTheLanguage) {
-    const char* message = "UICanvas/UIPanel/GrueText/Message";
-    EXPECT_EQ(TextOf(message), "Hi! I'm Grue. Shall we hop?");
-    PS::currentSkin = PlayerSkin::gu002;
-    t.Step();
-    EXPECT_EQ(TextOf(message), "Pink is the colour of courage!");
-    PS::optionData.language = "JPN";
-    Localization::SelectLocale("JPN");
-    t.Step();
-    EXPECT_EQ(TextOf(message), "ピンクは勇気の色なの！");
+// The message fades in, holds and fades out; a run started during its fade-in takes it back
+// down from where it stood, as fast as it had come up.
+TEST_F(PlaySceneScreens, TheGrueMessageFadesAndTheRunStartCutsItShort) {
+    auto alpha = [&] { return Widget("UICanvas/GrueText")->GetComponent<TransparencyGroup>()->alpha; };
+    PlaySceneUIManager& screen = *PlaySceneUIManager::Instance;
+    screen.ShowGrueMessage("Shall we hop?", 0.5f, 1.0f, 0.5f);
+    EXPECT_EQ(TextOf("UICanvas/GrueText/Message"), "Shall we hop?");
+    t.StepSeconds(0.5);
+    EXPECT_NEAR(alpha(), 1.0f, 0.05f);
+    t.StepSeconds(1.2);
+    EXPECT_LT(alpha(), 1.0f) << "fading out after the hold";
+    t.StepSeconds(0.5);
+    EXPECT_EQ(alpha(), 0.0f);
+
+    screen.ShowGrueMessage("Again!", 1.0f, 5.0f, 3.0f);
+    t.StepSeconds(0.5);
+    float top = alpha();
+    EXPECT_NEAR(top, 0.5f, 0.05f);
+    Tap("UICanvas/UIPanel/PlayHint");
+    ASSERT_EQ(PS::playStatus, PlayStatus::Playing);
+    EXPECT_LT(alpha(), top);
+    t.StepSeconds(0.5);
+    EXPECT_EQ(alpha(), 0.0f) << "gone within the half second it took to come up, not the authored three";
 }
 
 TEST_F(PlaySceneScreens, EveryLanguageHasTheScreensPictures) {

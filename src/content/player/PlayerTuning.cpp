@@ -54,6 +54,12 @@ void ConfigurePlayer(Player& player) {
     player.magmaDrownEffectTemplate = MakeEffect("MagmaDrownEffect");
     player.normalChargeJumpAudio = GameSounds().chargedHop;
     player.superChargeJumpAudio = GameSounds().chargedHop;
+    // A Grue left alone on the home screen speaks after a few seconds, long enough to read.
+    player.minTextShowSec = 2.0f;
+    player.maxTextShowSec = 5.0f;
+    player.textFadeInSec = 0.4f;
+    player.textShowingSec = 3.0f;
+    player.textFadeOutSec = 0.5f;
 }
 
 void ConfigureChargeManager(ChargeManager& manager) {

@@ -1,14 +1,13 @@
 #include "content/scenes/GachaPlaceholderScene.h"
 
-#include "content/scenes/GameSystems.h"
 #include "content/scenes/LoaderCanvas.h"
 #include "content/ui/UIPalette.h"
 #include "content/ui/UIWidgets.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/routine/Routine.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Picture.h"
 #include "scenes/SceneLoadUtil.h"
 #include "scenes/SceneNames.h"
@@ -21,14 +20,21 @@ namespace {
 constexpr float kShowSec = 2.0f;
 // Below the scene loader's overlay.
 constexpr int kScreenSortOrder = 100;
+constexpr glm::vec2 kButtonSize{640.0f, 170.0f};
 
-// Gives the first Grue, the one the player already wears, and goes home.
+// The draw: a player without a Grue gets the one already worn, and every draw goes home. The
+// press counts only once the game takes touches (on a first launch, once the title has gone).
 class FirstGrueGift : public Cloneable<FirstGrueGift> {
 public:
-    void Start() override {
+    Ref<SceneObject> announcement;
+
+    void Draw() {
+        if (drawn_ || !PlayerStatus::playable) return;
+        drawn_ = true;
         if (PlayerStatus::playerSkins.empty()) {
             PlayerStatus::playerSkins.push_back(SkinData{PlayerStatus::currentSkin, {}, 0});
             PlayerStatus::Save();
+            if (SceneObject* shown = announcement.get()) shown->SetActive(true);
         }
         StartCoroutine(ReturnHome());
     }
@@ -38,29 +44,25 @@ private:
         co_await Wait::Seconds(kShowSec);
         SceneLoadUtil::LoadScene(kPlayScene, SceneLoad::LoadType::Normal, PlayStatus::Home);
     }
-};
 
-// Stands in for the title sequence's first-launch branch until the play screen has it.
-class FirstLaunchGachaRoute : public Cloneable<FirstLaunchGachaRoute> {
-public:
-    void Start() override {
-        if (!PlayerStatus::playerSkins.empty()) return;
-        SceneManager& scenes = Engine::Current().scenes();
-        if (scenes.activeSceneName() == kGachaScene) return;
-        PlayerStatus::playStatus = PlayStatus::Gacha;
-        scenes.LoadScene(kGachaScene);
-    }
+    bool drawn_ = false;
 };
 
 void AddGachaScreen(Scene& scene) {
-    auto screen = UIWidgets::MakeCanvas("GachaScreen", kScreenSortOrder);
-    screen->AddComponent<FirstGrueGift>();
-    UIWidgets::AddPicture(*UIWidgets::AddFill(*screen, "Background"), Sprite{}, UIPalette::kNight);
-    SceneObject* title = UIWidgets::AddWidget(*screen, "Title", {0.5f, 0.8f}, {0.0f, 0.0f}, {900.0f, 120.0f});
-    UIWidgets::AddLocalizedText(*title, "gacha_title", 72.0f, UIPalette::kSun);
-    SceneObject* gift =
-        UIWidgets::AddWidget(*screen, "NewGrue", {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 120.0f});
-    UIWidgets::AddLocalizedText(*gift, "gacha_new", 64.0f, UIPalette::kCream);
+    using namespace UIWidgets;
+    auto screen = MakeCanvas("GachaScreen", kScreenSortOrder);
+    auto* gift = screen->AddComponent<FirstGrueGift>();
+    AddPicture(*AddFill(*screen, "Background"), Sprite{}, UIPalette::kNight, true);
+    SceneObject* title = AddWidget(*screen, "Title", {0.5f, 0.8f}, {0.0f, 0.0f}, {900.0f, 120.0f});
+    AddLocalizedText(*title, "gacha_title", 72.0f, UIPalette::kSun);
+    Button* draw = AddLabelledButton(*screen, "DrawButton", {0.5f, 0.35f}, {0.0f, 0.0f}, kButtonSize,
+                                     UIPalette::kSunButton, "gacha_tap", 64.0f);
+    draw->onClick.AddListener(gift, &FirstGrueGift::Draw);
+    SceneObject* announcement =
+        AddWidget(*screen, "NewGrue", {0.5f, 0.55f}, {0.0f, 0.0f}, {900.0f, 120.0f});
+    AddLocalizedText(*announcement, "gacha_new", 64.0f, UIPalette::kCream);
+    announcement->SetActive(false);
+    gift->announcement = announcement;
     scene.AddRoot(screen);
 }
 
@@ -68,12 +70,6 @@ void AddGachaScreen(Scene& scene) {
 
 void RegisterGachaPlaceholderScene(SceneManager& scenes) {
     scenes.Register(kGachaScene, ScreenSceneRecipe(AddGachaScreen));
-}
-
-void AddFirstLaunchGachaRoute(Scene& scene) {
-    auto route = SceneObject::Create("FirstLaunchGachaRoute");
-    route->AddComponent<FirstLaunchGachaRoute>();
-    scene.AddRoot(route);
 }
 
 }  // namespace grue

@@ -4,6 +4,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "services/AchievementManager.h"
+#include "services/AdsManager.h"
 #include "services/GameServices.h"
 #include "services/ScoreManager.h"
 #include "state/PlayerProfile.h"
@@ -23,6 +24,9 @@ void AddGameSystems(Scene& scene) {
     auto achievements = SceneObject::Create("AchievementManager");
     achievements->AddComponent<AchievementManager>();
     scene.AddRoot(achievements);
+    auto ads = SceneObject::Create("AdsManager");
+    ads->AddComponent<AdsManager>();
+    scene.AddRoot(ads);
     scene.AddRoot(MakeScreenShot());
     auto scores = SceneObject::Create("ScoreManager");
     scores->AddComponent<ScoreManager>();

@@ -5,9 +5,6 @@
 #include "content/player/PlayerTuning.h"
 #include "content/ui/LeaderboardScreen.h"
 #include "content/ui/PlaySceneCanvases.h"
-#include "player/CoinCalculator.h"
-#include "content/scenes/FirstTouchStart.h"
-#include "content/scenes/GachaPlaceholderScene.h"
 #include "content/scenes/GameSystems.h"
 #include "content/scenes/LoaderCanvas.h"
 #include "content/scenes/StartScene.h"
@@ -18,6 +15,7 @@
 #include "platform/render/Light.h"
 #include "player/AutoPlayer.h"
 #include "player/ChargeManager.h"
+#include "player/CoinCalculator.h"
 #include "player/Player.h"
 #include "world/FollowPlayer.h"
 #include "world/PerlinNoiseLight.h"
@@ -43,7 +41,6 @@ void AddCharacter(Scene& scene) {
     auto* charge = input->AddComponent<ChargeManager>();
     ConfigureChargeManager(*charge);
     charge->player = Ref<Player>(root->GetComponent<Player>());
-    input->AddComponent<FirstTouchStart>();
     scene.AddRoot(input);
 }
 
@@ -95,7 +92,6 @@ void RegisterPlayScene(SceneManager& scenes, bool autoplay) {
     recipe.steps.push_back([](Scene& scene) { scene.AddRoot(BuildSoundManager()); });
     recipe.steps.push_back(AddPlaySceneCanvases);
     recipe.steps.push_back([](Scene& scene) { scene.AddRoot(BuildLeaderboardScreen()); });
-    recipe.steps.push_back(AddFirstLaunchGachaRoute);
     if (autoplay) {
         recipe.steps.push_back([](Scene& scene) {
             auto bot = SceneObject::Create("AutoPlayer");

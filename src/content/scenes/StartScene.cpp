@@ -54,6 +54,7 @@ void AddLoginBonusCheck(Scene& scene) {
     check->intervalHours = kLoginBonusIntervalHours;
     // Read when the scene is built, after the command line has had its say.
     check->timeServerUrl = Settings().timeServerUrl;
+    check->holdsFrames = Settings().loginCheckHoldsFrames;
     scene.AddRoot(object);
 }
 

@@ -1,6 +1,5 @@
 #include "content/ui/HomeCanvas.h"
 
-#include "content/ui/GrueMessageText.h"
 #include "content/ui/LocalizedPicture.h"
 #include "content/ui/UISprites.h"
 #include "content/ui/UIWidgets.h"
@@ -49,9 +48,10 @@ void AddPlayHint(SceneObject& panel) {
     hint->AddComponent<LocalizedPicture>()->imageCode = "btn_start_normal";
 }
 
-void AddGrueMessage(SceneObject& panel) {
-    SceneObject* message = AddWidget(panel, "GrueText", {0.5f, 0.4f}, {0.0f, 0.0f}, kBubbleSize);
-    message->AddComponent<TransparencyGroup>();
+// Beside the panel, not in it: the message fades out by itself when the run starts.
+void AddGrueMessage(SceneObject& canvas, PlaySceneUIManager& manager) {
+    SceneObject* message = AddWidget(canvas, "GrueText", {0.5f, 0.4f}, {0.0f, 0.0f}, kBubbleSize);
+    message->AddComponent<TransparencyGroup>()->alpha = 0.0f;
     // A little tail under the bubble points down at the Grue.
     SceneObject* tail = AddWidget(*message, "Tail", {0.5f, 0.0f}, {0.0f, 8.0f}, {56.0f, 56.0f}, {0.5f, 0.5f});
     tail->SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
@@ -62,7 +62,12 @@ void AddGrueMessage(SceneObject& panel) {
     text->fontSize = kMessageSize;
     text->color = UIPalette::kInk;
     text->wrap = true;
-    words->AddComponent<GrueMessageText>();
+    manager.grueText = text;
+}
+
+void AddVersion(SceneObject& panel, PlaySceneUIManager& manager) {
+    SceneObject* version = AddWidget(panel, "Version", {1.0f, 0.0f}, {-30.0f, 14.0f}, {300.0f, 40.0f});
+    manager.version = AddText(*version, 32.0f, UIPalette::kLilac, TextAnchor::LowerRight);
 }
 
 void AddBottomButtons(SceneObject& panel, PlaySceneUIManager& manager) {
@@ -103,8 +108,9 @@ std::shared_ptr<SceneObject> BuildHomeCanvas(PlaySceneUIManager& manager) {
     panel->AddComponent<TransparencyGroup>();
     AddTopButtons(*panel, manager);
     AddPlayHint(*panel);
-    AddGrueMessage(*panel);
     AddBottomButtons(*panel, manager);
+    AddVersion(*panel, manager);
+    AddGrueMessage(*root, manager);
     manager.uiCanvas = root->GetComponent<Canvas>();
     manager.uiPanel = panel;
     return root;

@@ -21,18 +21,22 @@ constexpr glm::vec2 kLogoSize{940.0f, 520.0f};
 }  // namespace
 
 std::shared_ptr<SceneObject> BuildTitleCanvas(PlaySceneUIManager& manager) {
-    auto root = MakeCanvas("TitleCanvas", kSortOrder);
-    auto* title = root->AddComponent<TransparencyGroup>();
+    // The root is what survives into the gacha scene on a first launch; the title fades inside it.
+    auto root = MakeCanvas("TitleRoot", kSortOrder);
+    SceneObject* canvas = AddFill(*root, "TitleCanvas");
+    auto* title = canvas->AddComponent<TransparencyGroup>();
     // The sky catches touches, so nothing behind the title can be pressed while it shows.
-    AddPicture(*AddFill(*root, "Background"), {}, UIPalette::kNight, true);
+    AddPicture(*AddFill(*canvas, "Background"), {}, UIPalette::kNight, true);
 
     SceneObject* company =
-        AddWidget(*root, "CompanyLogo", {0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(kEmblemSize));
-    company->AddComponent<TransparencyGroup>();
+        AddWidget(*canvas, "CompanyLogo", {0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(kEmblemSize));
+    manager.companyLogo = company->AddComponent<TransparencyGroup>();
     AddPicture(*company, UISprites::EmblemSprite(kEmblemSize));
 
-    SceneObject* game = AddWidget(*root, "GameLogo", {0.5f, 0.6f}, {0.0f, 0.0f}, kLogoSize);
-    game->AddComponent<TransparencyGroup>()->alpha = 0.0f;
+    SceneObject* game = AddWidget(*canvas, "GameLogo", {0.5f, 0.6f}, {0.0f, 0.0f}, kLogoSize);
+    auto* gameGroup = game->AddComponent<TransparencyGroup>();
+    gameGroup->alpha = 0.0f;
+    manager.gameLogo = gameGroup;
     AddPicture(*game, {});
     game->AddComponent<LocalizedPicture>()->imageCode = "img_title_logo";
 

@@ -146,6 +146,21 @@ Sprite KnobSprite(float diameter) {
     });
 }
 
+Sprite CoinSprite(float diameter) {
+    return FindOrPaint("ui/coin/" + SizeKey({diameter, diameter}), [&] {
+        Image image = Blank({diameter, diameter}, kShapePixelsPerUnit);
+        glm::vec2 centre = glm::vec2(image.width(), image.height()) * 0.5f;
+        float radius = centre.x;
+        FillCircle(image, centre, radius, UIPalette::kSunLip);
+        FillCircle(image, centre, radius * 0.8f, UIPalette::kSun);
+        // A bright idea: the little lamp shape of the coin's face.
+        FillCircle(image, centre - glm::vec2(0.0f, radius * 0.12f), radius * 0.34f, UIPalette::kCream);
+        FillRoundedRect(image, centre + glm::vec2(-0.14f, 0.22f) * radius, centre + glm::vec2(0.14f, 0.42f) * radius,
+                        0.05f * radius, UIPalette::kCream);
+        return image;
+    });
+}
+
 Sprite EmblemSprite(float diameter) {
     return FindOrPaint("ui/emblem/" + SizeKey({diameter, diameter}), [&] {
         Image image = Blank({diameter, diameter}, kShapePixelsPerUnit);

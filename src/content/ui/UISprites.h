@@ -27,6 +27,8 @@ Sprite PanelSprite(const glm::vec4& colour, glm::vec2 size, float radius);
 Sprite SwitchSprite(bool on, glm::vec2 size);
 // A round knob (the volume slider's handle).
 Sprite KnobSprite(float diameter);
+// An Idea Ridadazuv coin: a gold disc with a lamp on its face.
+Sprite CoinSprite(float diameter);
 // The studio's emblem: a round Grue face.
 Sprite EmblemSprite(float diameter);
 
