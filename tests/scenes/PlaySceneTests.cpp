@@ -2,16 +2,13 @@
 
 #include <string>
 
-#include "app/GameHost.h"
-#include "app/LaunchOptions.h"
-#include "content/Settings.h"
 #include "content/scenes/PlayScene.h"
 #include "platform/core/SceneObject.h"
-#include "platform/input/Input.h"
 #include "player/Nearest.h"
 #include "player/Player.h"
 #include "state/PlayerProfile.h"
 #include "state/PlayerStatus.h"
+#include "support/GameRun.h"
 #include "support/SavedGame.h"
 #include "support/TestEngine.h"
 #include "world/TerrainGenerator.h"
@@ -19,71 +16,26 @@
 namespace grue {
 namespace {
 
-// The real play scene, headless, with what the app attaches: physics, the interface layer and
-// silent sound. The login check asks a port where nothing listens, so no run touches the network.
-class PlaySceneRun {
+// The real play scene, straight from a load of it as after a restart or a first launch.
+class PlaySceneRun : public testing::GameRun {
 public:
     // A returning player's save owns a Grue; without one the run is a first launch.
     explicit PlaySceneRun(bool autoplay, std::uint64_t seed = 1, bool returning = false)
-        : offline_(Offline()), t(seed), host_(t.engine(), Options(autoplay), false) {
+        : GameRun({autoplay, seed}) {
         if (returning) testing::SaveReturningPlayer();
         t->scenes().LoadScene(kPlaySceneName);
     }
-    ~PlaySceneRun() { Settings().timeServerUrl = offline_; }
 
-    // Through the title (and on a first launch the gacha's first Grue): steps until the play
-    // scene's home screen takes touches.
+    // Through the title (and on a first launch the gacha's first Grue) to the home screen.
     bool StepUntilHome() {
-        for (int i = 0; i < 60 * 20; ++i) {
-            t.Step();
-            bool home = t->scenes().activeSceneName() == kPlaySceneName &&
-                        PlayerStatus::playStatus == PlayStatus::Home && PlayerStatus::playable;
-            if (home && t->FindObjectOfType<Player>() && Standing()) return true;
-        }
-        return false;
+        return StepUntil([this] { return AtHome(); });
     }
-    Player& player() { return *t->FindObjectOfType<Player>(); }
-    glm::vec3 position() { return player().m_transform->position(); }
-    bool Standing() { return player().onGroud && player().nextDir == glm::vec3(0.0f); }
-
-    // A finger's quick tap where the bot taps, held for one frame.
-    void Tap() {
-        glm::vec2 at(static_cast<float>(t->screenWidth()) * 0.5f,
-                     static_cast<float>(t->screenHeight()) * 0.3f);
-        t->input().FingerDown(0, at);
-        t.Step();
-        t->input().FingerUp(0, at);
-        t.Step();
-    }
+    glm::vec3 position() { return player()->m_transform->position(); }
+    void Tap() { Touch(GamePoint()); }
     bool WaitUntilStanding() {
-        for (int i = 0; i < 120; ++i) {
-            t.Step();
-            if (Standing()) return true;
-        }
-        return false;
+        t.Step();
+        return StepUntil([this] { return Standing(); }, 2.0);
     }
-
-private:
-    // The address the run had before, to put back.
-    static std::string Offline() {
-        std::string before = Settings().timeServerUrl;
-        Settings().timeServerUrl = "http://127.0.0.1:9";
-        return before;
-    }
-    static LaunchOptions Options(bool autoplay) {
-        LaunchOptions options;
-        options.headless = true;
-        options.autoplay = autoplay;
-        return options;
-    }
-
-    std::string offline_;
-
-public:
-    testing::TestEngine t;
-
-private:
-    GameHost host_;
 };
 
 // Every live row stands at the x its place in the list says, and rows are ready well ahead of
@@ -114,7 +66,7 @@ TEST(PlayScene, TheBotPlaysTheRealStripFromHomeOnward) {
         for (int frame = 0; frame < 60 * 45 && PlayerStatus::playStatus != PlayStatus::Dead; ++frame) {
             run.t.Step();
             played = played || PlayerStatus::playStatus == PlayStatus::Playing;
-            if (PlayerStatus::playStatus == PlayStatus::Dead) cause = run.player().causeOfDeath;
+            if (PlayerStatus::playStatus == PlayStatus::Dead) cause = run.player()->causeOfDeath;
             if (frame % 30 == 0) {
                 ASSERT_NO_FATAL_FAILURE(ExpectStripInStep(run.position().x)) << seed;
             }

@@ -203,6 +203,61 @@ TEST_F(PlaySceneScreens, TheGrueMessageFadesAndTheRunStartCutsItShort) {
     EXPECT_EQ(alpha(), 0.0f) << "gone within the half second it took to come up, not the authored three";
 }
 
+// Coins picked up during a run: the panel fades in, counts them up a tenth of a second apart,
+// holds and fades out; a death during the hold leaves it up for the death menu.
+TEST_F(PlaySceneScreens, TheCoinPanelCountsUpARunsCoinsAndStaysForTheDeathMenu) {
+    PlaySceneUIManager& screen = *PlaySceneUIManager::Instance;
+    auto alpha = [&] { return screen.coinCanvas->alpha; };
+    auto shown = [&] { return std::stoi(screen.coinText->text()); };
+    for (bool deathDuringHold : {false, true}) {
+        SCOPED_TRACE(deathDuringHold);
+        PS::playStatus = PlayStatus::Playing;
+        const int before = shown();
+        PS::Coins(PS::coins + 3);
+        t.StepSeconds(0.25);
+        EXPECT_NEAR(alpha(), 0.5f, 0.05f);
+        t.StepSeconds(0.3);
+        EXPECT_EQ(alpha(), 1.0f);
+        EXPECT_EQ(shown(), before) << "the count starts after the fade-in";
+        t.StepSeconds(0.35);
+        EXPECT_EQ(shown(), before + 3);
+        if (deathDuringHold) {
+            // The menu's own fade comes later than this test looks.
+            screen.deathCanvasFadeInTime = 10.0f;
+            PS::playStatus = PlayStatus::Dead;
+        }
+        t.StepSeconds(1.0);
+        if (deathDuringHold) {
+            EXPECT_EQ(alpha(), 1.0f);
+        } else {
+            EXPECT_LT(alpha(), 1.0f);
+        }
+        t.StepSeconds(0.5);
+        EXPECT_EQ(alpha(), deathDuringHold ? 1.0f : 0.0f);
+    }
+}
+
+// After an interstitial the restart button gives way to the bonus-stage one in its place.
+TEST_F(PlaySceneScreens, TheRestartButtonCrossFadesIntoTheBonusStageRestart) {
+    PlaySceneUIManager& screen = *PlaySceneUIManager::Instance;
+    Widget("PlayHUD/DeathMenuCanvas")->SetActive(true);
+    SceneObject* place = Widget("PlayHUD/DeathMenuCanvas/OneButtonPosA");
+    SceneObject* restart = t->Instantiate(*screen.restartButton->gameObject(), place);
+    restart->SetActive(true);
+    screen.CrossFadeRestartButton(restart);
+    ASSERT_EQ(place->childCount(), 2);
+    SceneObject* bonus = place->GetChild(1);
+    EXPECT_EQ(bonus->name(), "SpRestartButton");
+    auto alpha = [](SceneObject* o) { return o->GetComponent<TransparencyGroup>()->alpha; };
+    t.StepSeconds(screen.crossFadeSec * 0.5);
+    EXPECT_NEAR(alpha(restart), 0.5f, 0.05f);
+    EXPECT_NEAR(alpha(bonus), 0.5f, 0.05f);
+    t.StepSeconds(screen.crossFadeSec * 0.6);
+    EXPECT_EQ(alpha(restart), 0.0f);
+    EXPECT_EQ(alpha(bonus), 1.0f);
+    EXPECT_TRUE(restart->activeInHierarchy()) << "the old button stays, unseen";
+}
+
 TEST_F(PlaySceneScreens, EveryLanguageHasTheScreensPictures) {
     for (const std::string& locale : Localization::AvailableLocales()) {
         Localization::SelectLocale(locale);
