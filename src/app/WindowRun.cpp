@@ -2,19 +2,24 @@
 
 #include <cstdio>
 #include <ctime>
+#include <future>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "app/FrameCapture.h"
-#include "platform/locale/Localization.h"
-#include "platform/ui/UISystem.h"
 #include "app/GameHost.h"
+#include "app/StartupMarks.h"
+#include "content/audio/GameSounds.h"
+#include "content/text/TextTables.h"
 #include "platform/app/EventPump.h"
 #include "platform/app/FrameLimiter.h"
 #include "platform/app/Window.h"
 #include "platform/core/Engine.h"
+#include "platform/locale/Localization.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/ui/UISystem.h"
 
 namespace grue {
 namespace {
@@ -25,6 +30,15 @@ constexpr double kTargetFrameRate = 60.0;
 
 int RunWindowed(const LaunchOptions& options, std::unique_ptr<KeyValueStore> store,
                 const std::filesystem::path& dataDir, const std::optional<InputScript>& script) {
+    // The font atlas and the game's synthesised sounds are a good part of start-up and need
+    // nothing of the window: they are made beside its creation. The texts are read here, once.
+    RegisterTextTables();
+    auto fonts = std::async(std::launch::async, [texts = AllLocalizedTexts()] {
+        auto built = std::make_unique<UIFonts>();
+        built->Build(texts);
+        return built;
+    });
+    auto sounds = std::async(std::launch::async, [] { GameSounds(); });
     std::unique_ptr<Window> window;
     try {
         window = std::make_unique<Window>("Grue");
@@ -51,11 +65,12 @@ int RunWindowed(const LaunchOptions& options, std::unique_ptr<KeyValueStore> sto
     // The interface draws over the 3D picture with the renderer's textures.
     renderer->AddOverlayPass(&host.ui());
     host.ui().SetTextureResolver([&](const auto& texture) { return renderer->TextureName(texture); });
-    host.ui().BuildFontAtlas(AllLocalizedTexts());
+    host.ui().UseFontsWhenBuilt(std::move(fonts));
     if (!host.LoadFirstScene(options)) return 2;
 
     EventPump events(engine, *window, *renderer);
     FrameLimiter limiter(kTargetFrameRate);
+    StartupMarks startup;
     int status = 0;
     for (std::int64_t frame = 0; !options.framesGiven || frame < options.frames; ++frame) {
         if (!events.Poll()) break;
@@ -66,6 +81,7 @@ int RunWindowed(const LaunchOptions& options, std::unique_ptr<KeyValueStore> sto
             status = 1;
         }
         window->Swap();
+        startup.AfterFrame(engine);
         if (!window->vsync()) limiter.Wait();
         if (engine.quitRequested()) break;
     }

@@ -13,11 +13,15 @@
 
 namespace grue {
 
-void AddGameSystems(Scene& scene) {
-    // One object per surviving manager: a duplicate destroys its own object, never a neighbour.
-    auto catalogue = SceneObject::Create("PlayerSkinTemplates");
-    catalogue->AddComponent<PlayerSkinTemplates>();
-    scene.AddRoot(catalogue);
+namespace {
+
+// One object per surviving manager: a duplicate destroys its own object, never a neighbour.
+void AddManagers(Scene& scene, bool withSkins) {
+    if (withSkins) {
+        auto catalogue = SceneObject::Create("PlayerSkinTemplates");
+        catalogue->AddComponent<PlayerSkinTemplates>();
+        scene.AddRoot(catalogue);
+    }
     auto profile = SceneObject::Create("PlayerProfile");
     profile->AddComponent<PlayerProfile>();
     scene.AddRoot(profile);
@@ -37,6 +41,16 @@ void AddGameSystems(Scene& scene) {
     auto status = SceneObject::Create("PlayerStatus");
     status->AddComponent<PlayerStatus>();
     scene.AddRoot(status);
+}
+
+}  // namespace
+
+void AddGameSystems(Scene& scene) {
+    AddManagers(scene, true);
+}
+
+void AddStartSystems(Scene& scene) {
+    AddManagers(scene, false);
 }
 
 }  // namespace grue

@@ -22,13 +22,14 @@ namespace grue {
 namespace {
 
 // The screen is covered before the scene is replaced, and the new scene gets a moment to
-// settle before it is uncovered. A movie load lingers on the movie.
-constexpr float kNormalFadeInSec = 0.5f;
-constexpr float kNormalFadeOutSec = 0.3f;
-constexpr float kMovieFadeInSec = 0.6f;
-constexpr float kMovieFadeOutSec = 1.2f;
-constexpr float kCoverClipSec = 0.4f;
-constexpr float kUncoverClipSec = 0.5f;
+// settle before it is uncovered. A movie load is the restart between runs: a flash of the movie,
+// over in well under half a second, since players of hoppers retry at once.
+constexpr float kNormalFadeInSec = 0.4f;
+constexpr float kNormalFadeOutSec = 0.2f;
+constexpr float kMovieFadeInSec = 0.15f;
+constexpr float kMovieFadeOutSec = 0.05f;
+constexpr float kCoverClipSec = 0.15f;
+constexpr float kUncoverClipSec = 0.2f;
 
 constexpr const char* kLoadingTip = "loading_tip_1";
 

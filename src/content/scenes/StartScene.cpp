@@ -43,7 +43,7 @@ void AddLoadingScreen(Scene& scene) {
 void RegisterStartScene(SceneManager& scenes) {
     SceneRecipe recipe;
     // The status store comes first: it applies the saved language before the tip is shown.
-    recipe.steps.push_back(AddGameSystems);
+    recipe.steps.push_back(AddStartSystems);
     recipe.steps.push_back(AddLoadingScreen);
     scenes.Register(kStartScene, std::move(recipe));
 }

@@ -54,7 +54,8 @@ bool UISystem::IsPointerOverInteractable(glm::vec2 screenPoint) {
 }
 
 FontAtlasStats UISystem::BuildFontAtlas(const std::vector<std::string>& allTexts) {
-    FontAtlasStats stats = fonts_.Build(allTexts);
+    AwaitFonts();
+    FontAtlasStats stats = fonts_->Build(allTexts);
     fontTextureStale_ = glDrawn_;
     return stats;
 }
@@ -63,10 +64,28 @@ void UISystem::SetLanguageFont(std::string_view languageCode) {
     languageFont_ = languageCode;
 }
 
+void UISystem::UseFontsWhenBuilt(std::future<std::unique_ptr<UIFonts>> fonts) {
+    // The drawing context keeps the atlas it was made with.
+    if (context_) throw std::logic_error("The interface's fonts are set before its first drawing");
+    pendingFonts_ = std::move(fonts);
+}
+
+void UISystem::AwaitFonts() {
+    if (!pendingFonts_.valid()) return;
+    fonts_ = pendingFonts_.get();
+    fontTextureStale_ = glDrawn_;
+}
+
+const UIFonts& UISystem::fonts() {
+    AwaitFonts();
+    return *fonts_;
+}
+
 void UISystem::EnsureContext() {
-    if (!fonts_.built()) BuildFontAtlas(AllLocalizedTexts());
+    AwaitFonts();
+    if (!fonts_->built()) BuildFontAtlas(AllLocalizedTexts());
     if (context_) return;
-    context_ = ImGui::CreateContext(&fonts_.atlas());
+    context_ = ImGui::CreateContext(&fonts_->atlas());
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // no imgui.ini beside the game
     io.LogFilename = nullptr;
@@ -80,7 +99,7 @@ ImDrawData* UISystem::BuildDrawData(glm::ivec2 screenSize) {
     io.DeltaTime = std::max(engine_.clock().deltaTime(), 1e-4f);
     ImGui::NewFrame();
     UIDrawer drawer(*ImGui::GetBackgroundDrawList(), static_cast<float>(screenSize.y),
-                    fonts_.FontFor(languageFont_), textures_);
+                    fonts_->FontFor(languageFont_), textures_);
     UITree::Visit([&](const UINode& node) { drawer.Draw(node); });
     ImGui::Render();
     return ImGui::GetDrawData();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <future>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,11 +43,14 @@ public:
     // Rebuilds the font atlas for these texts (every text of the tables); digits and the Latin
     // set are always in. Drawing builds it from the localization tables if nobody did before.
     FontAtlasStats BuildFontAtlas(const std::vector<std::string>& allTexts);
+    // Takes an atlas that is being built elsewhere (the window's start-up builds it beside its
+    // other work); the first drawing waits for it. Only before anything has been drawn.
+    void UseFontsWhenBuilt(std::future<std::unique_ptr<UIFonts>> fonts);
     // The face that texts use from now on: "JPN", "ENG", "CHS" or "CHT". Follows the selected
     // locale by itself.
     void SetLanguageFont(std::string_view languageCode);
     const std::string& languageFont() const { return languageFont_; }
-    const UIFonts& fonts() const { return fonts_; }
+    const UIFonts& fonts();
 
     // How pictures reach the GPU; without it only untextured graphics and texts are drawn.
     void SetTextureResolver(TextureResolver resolver) { textures_ = std::move(resolver); }
@@ -56,10 +61,12 @@ public:
 
 private:
     void EnsureContext();
+    void AwaitFonts();
 
     Engine& engine_;
     PointerDispatcher dispatcher_;
-    UIFonts fonts_;
+    std::unique_ptr<UIFonts> fonts_ = std::make_unique<UIFonts>();
+    std::future<std::unique_ptr<UIFonts>> pendingFonts_;
     std::string languageFont_ = Localization::kFallbackLocale;
     Localization::LocaleNotice::Id localeSubscription_ = 0;
     TextureResolver textures_;
