@@ -28,6 +28,7 @@ constexpr float kRowStep = 0.085f;
 // A restart's chance of showing an interstitial first, were one ever loaded.
 constexpr float kInterstitialChance = 0.3f;
 constexpr float kCoinIconSize = 110.0f;
+constexpr glm::vec2 kCardSize{960.0f, 420.0f};
 
 SceneObject* AddAnchor(SceneObject& menu, const char* name, int row) {
     return AddWidget(menu, name, {0.5f, kRowTop - kRowStep * static_cast<float>(row)}, {0.0f, 0.0f}, kButtonSize);
@@ -94,8 +95,11 @@ void AddDeathMenu(SceneObject& root, PlaySceneUIManager& manager) {
     auto* panel = menu->AddComponent<DeathPanel>();
     // The game stays visible behind the menu, dimmed, and nothing behind it can be pressed.
     AddPicture(*AddFill(*menu, "Dim"), {}, UIPalette::kDim, true);
-    SceneObject* message = AddWidget(*menu, "DeathMessage", {0.5f, 0.7f}, {0.0f, 0.0f}, {940.0f, 360.0f});
-    Text* words = AddText(*message, 60.0f, UIPalette::kCream);
+    // The headline sits on a card of its own, readable over any floor.
+    SceneObject* card = AddWidget(*menu, "DeathCard", {0.5f, 0.7f}, {0.0f, 0.0f}, kCardSize);
+    AddPicture(*card, UISprites::PanelSprite(UIPalette::kNight, kCardSize, 60.0f));
+    SceneObject* message = AddFill(*card, "DeathMessage", 40.0f);
+    Text* words = AddText(*message, 64.0f, UIPalette::kCream);
     words->wrap = true;
     message->AddComponent<DeathMenuMessage>();
     AddAnchors(*menu, *panel);
