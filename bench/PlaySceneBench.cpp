@@ -21,7 +21,7 @@ namespace grue {
 namespace {
 
 constexpr int kFrames = 10000;
-constexpr int kWarmUpFrames = 600;
+constexpr int kWarmUpFrames = 60 * 15;
 constexpr std::uint64_t kSeed = 7;
 
 using Clock = std::chrono::steady_clock;
@@ -42,8 +42,12 @@ void Retry(Engine& engine) {
     engine.scenes().LoadScene(kPlaySceneName);
 }
 
-// A first launch visits the gacha screen for the first Grue before the way home; that is no play.
+// A returning player, who owns the first Grue: the run starts once the title has gone.
 void StepToTheHomeScreen(Engine& engine) {
+    PlayerStatus::InitializeData();
+    PlayerStatus::playerSkins = {SkinData{PlayerSkin::gu0001, {}, 0}};
+    PlayerStatus::Save();
+    engine.scenes().LoadScene(kPlaySceneName);
     for (int frame = 0; frame < kWarmUpFrames; ++frame) {
         engine.Step();
         bool home = engine.scenes().activeSceneName() == kPlaySceneName &&
@@ -59,8 +63,8 @@ void BM_PlaySceneFrameWithBot(benchmark::State& state) {
     options.autoplay = true;
     // The login check asks a port where nothing listens: refused at once, no real network.
     Settings().timeServerUrl = "http://127.0.0.1:9";
+    Settings().loginCheckHoldsFrames = true;
     GameHost host(*engine, options, false);
-    engine->scenes().LoadScene(kPlaySceneName);
     StepToTheHomeScreen(*engine);
     std::vector<double> micros;
     micros.reserve(kFrames);
