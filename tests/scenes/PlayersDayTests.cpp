@@ -81,6 +81,32 @@ TEST(PlayersDay, AReturningPlayersTitlePlaysInOrderAndOpensTheHomeScreen) {
     EXPECT_TRUE(run.StepUntil([&] { return run.AtHome(); }, 1.0));
 }
 
+// The home screen's buttons lead to their screens and back, and none of them starts a run.
+TEST(PlayersDay, TheHomeScreensButtonsOpenTheRankingsAndTheAlbum) {
+    testing::GameRun run({});
+    testing::SaveReturningPlayer();
+    PS::screenShotDatas = {ScreenShotData{12, "death_accident_1", "2026/01/01 12:00:00", "a.png", 1, "Accident"}};
+    PS::Save();
+    run.t->scenes().LoadScene(kPlayScene);
+    ASSERT_TRUE(run.StepUntil([&] { return run.AtHome(); }));
+
+    ASSERT_TRUE(run.Press("LeaderboardButton"));
+    run.t.Step();
+    EXPECT_TRUE(run.t->Find("LeaderboardPanel")) << "the rankings are up";
+    ASSERT_TRUE(run.Press("CloseButton"));
+    run.t.Step();
+    EXPECT_FALSE(run.t->Find("LeaderboardPanel"));
+    EXPECT_EQ(PS::playStatus, PlayStatus::Home);
+
+    ASSERT_TRUE(run.Press("PhotoButton"));
+    ASSERT_TRUE(run.StepUntil([&] { return run.t->scenes().activeSceneName() == kPhotoScene; }, 3.0));
+    EXPECT_EQ(PS::playStatus, PlayStatus::Photo);
+    ASSERT_TRUE(run.StepUntil([&] { return PS::playable; }, 3.0));
+    ASSERT_TRUE(run.Press("BackButton"));
+    ASSERT_TRUE(run.StepUntil([&] { return run.AtHome(); }, 3.0));
+    EXPECT_FALSE(PlaySceneUIManager::Instance->titleCanvas->gameObject()->activeInHierarchy());
+}
+
 // The death menu of a run that died at 12 m, for the hidden chances, the save and the login
 // bonus given by each case.
 struct MenuCase {

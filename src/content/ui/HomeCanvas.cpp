@@ -1,14 +1,21 @@
 #include "content/ui/HomeCanvas.h"
 
+#include "content/audio/GameSounds.h"
 #include "content/ui/LocalizedPicture.h"
 #include "content/ui/UISprites.h"
 #include "content/ui/UIWidgets.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/TransparencyGroup.h"
 #include "player/PlaySceneUIManager.h"
+#include "scenes/CommonButton.h"
+#include "scenes/GachaButton.h"
+#include "scenes/SceneNames.h"
+#include "services/GameServices.h"
+#include "state/PlayerStatus.h"
 
 namespace grue {
 namespace {
@@ -26,11 +33,28 @@ constexpr float kLabelSize = 60.0f;
 constexpr glm::vec2 kBubbleSize{840.0f, 230.0f};
 constexpr float kMessageSize = 54.0f;
 
+void BindScene(Button& button, const char* sceneName, PlayStatus status) {
+    auto* common = button.gameObject()->AddComponent<CommonButton>();
+    common->sceneName = sceneName;
+    common->playStatus = status;
+    common->pushSE = GameSounds().uiPress;
+    button.onClick.AddListener(common, &CommonButton::OnClick);
+}
+
+// The rankings and the achievements are the game services' own screens.
+void BindGameServices(Button& button, void (GameServices::*show)()) {
+    button.onClick.AddListener([show] {
+        if (!PlayerStatus::playable) return;
+        if (auto* services = Engine::Current().FindObjectOfType<GameServices>()) (services->*show)();
+    });
+}
+
 void AddTopButtons(SceneObject& panel, PlaySceneUIManager& manager) {
     // The gacha's picture carries its words, so it changes with the language.
     SceneObject* gacha = AddWidget(panel, "GachaButton", {0.0f, 1.0f}, {kEdge, -kTopEdge}, kTopButtonSize);
     AddPicture(*gacha, {});
-    gacha->AddComponent<Button>();
+    auto* draw = gacha->AddComponent<Button>();
+    draw->onClick.AddListener(gacha->AddComponent<GachaButton>(), &GachaButton::OnClick);
     auto* pictures = gacha->AddComponent<LocalizedPicture>();
     pictures->imageCode = "btn_gacha_normal";
     pictures->pressedImageCode = "btn_gacha_pressed";
@@ -98,6 +122,9 @@ void AddBottomButtons(SceneObject& panel, PlaySceneUIManager& manager) {
         manager.*e.field = AddLabelledButton(panel, e.name, {0.5f, 0.0f}, position, kBottomButtonSize, e.look,
                                              e.textCode, kLabelSize);
     }
+    BindScene(*manager.photoButton, kPhotoScene, PlayStatus::Photo);
+    BindGameServices(*manager.leaderboardButton, &GameServices::ShowLeaderboard);
+    BindGameServices(*manager.achievementButton, &GameServices::ShowAchievements);
 }
 
 }  // namespace
