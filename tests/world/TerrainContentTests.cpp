@@ -98,7 +98,8 @@ void ExpectRowTemplate(const SceneObject& row) {
     const auto* spawner = row.GetComponent<MovingObjectSpawner>();
     ASSERT_NE(spawner, nullptr);
     ASSERT_TRUE(spawner->spawnPos);
-    EXPECT_EQ(spawner->spawnPos->position().z, -12.0f);
+    // Far enough out that the longest vehicle appears off the strip's cells (|z| <= 10).
+    EXPECT_LE(spawner->spawnPos->position().z + 2.0f + 1.5f, -10.5f);
     EXPECT_EQ(spawner->objectHolder.get(), row.Find("ObjectHolder"));
     EXPECT_LE(spawner->minSeparationTime, spawner->maxSeparationTime);
     EXPECT_GT(spawner->minSeparationTime, 0.0f);
