@@ -1,6 +1,8 @@
 // After a death: a pause, then the menu of up to four buttons (restart, a gacha, a bonus, the
 // login bonus, an advertisement bonus) chosen by the save and the hidden chances, faded in with
 // the coin panel.
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UIRect.h"
@@ -27,7 +29,8 @@ void PlaySceneUIManager::UpdateDead() {
             float alpha = deathMenuFadeDuration > 0.0f ? std::min(deathMenuFadeTimer / deathMenuFadeDuration, 1.0f)
                                                         : 1.0f;
             deathMenuCanvas->alpha = alpha;
-            if (TransparencyGroup* coins = coinCanvas.get()) coins->alpha = alpha;
+            // A panel still up from the run's last coins stays up rather than blinking out.
+            if (TransparencyGroup* coins = coinCanvas.get()) coins->alpha = std::max(coins->alpha, alpha);
         }
         return;
     }

@@ -235,6 +235,12 @@ TEST_F(PlaySceneScreens, TheCoinPanelCountsUpARunsCoinsAndStaysForTheDeathMenu) 
         t.StepSeconds(0.5);
         EXPECT_EQ(alpha(), deathDuringHold ? 1.0f : 0.0f);
     }
+    // The death menu's fade takes the panel along without dimming it.
+    screen.deathCanvasFadeInTime = 0.0f;
+    t.Step(3);
+    EXPECT_EQ(alpha(), 1.0f);
+    EXPECT_GT(screen.deathMenuCanvas->alpha, 0.0f);
+    EXPECT_LT(screen.deathMenuCanvas->alpha, 1.0f);
 }
 
 // After an interstitial the restart button gives way to the bonus-stage one in its place.
