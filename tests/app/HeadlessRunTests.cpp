@@ -61,6 +61,32 @@ TEST_F(HeadlessRun, RunsTheScenesWritesTheReportAndSavesOnQuit) {
     EXPECT_TRUE(store.HasKey("PROFILE_DATA"));
 }
 
+// The bot plays the whole loop from a first launch: the title, the gacha's first Grue, the home
+// screen and run after run through the death menu. A seed plays the same every time.
+TEST_F(HeadlessRun, AutoplayPlaysRunAfterRunFromAFirstLaunchAndASeedRepeats) {
+    LaunchOptions options;
+    options.frames = 20000;
+    options.seed = 1;
+    options.autoplay = true;
+    options.now = DateTime::FromCivil(2026, 12, 24, 9, 30, 0);
+    auto first = Run(options);
+    EXPECT_EQ(first["ownedSkins"], nlohmann::json::array({"gu0001"}));
+    EXPECT_EQ(first["scene"], "PlayScene");
+    int deaths = 0;
+    for (const auto& [cause, count] : first["deaths"].items()) deaths += count.get<int>();
+    EXPECT_GE(deaths, 2) << "runs end and the restart starts the next";
+    EXPECT_GT(first["coins"], 0) << "each run's distance is banked";
+
+    ResetGlobals();
+    std::filesystem::remove_all(dir / "data");
+    auto second = Run(options);
+    for (auto* report : {&first, &second}) {
+        report->erase("wallSeconds");
+        report->erase("log");
+    }
+    EXPECT_EQ(first, second);
+}
+
 TEST_F(HeadlessRun, KeepsTheSaveAcrossRuns) {
     LaunchOptions options;
     options.frames = 3;
