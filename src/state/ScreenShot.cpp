@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 #include "platform/core/Engine.h"
@@ -123,15 +124,26 @@ Routine ScreenShot::Capture(std::string fileName, int delayFrame) {
         Log::Warning("No screen to capture for " + target);
         co_return;
     }
-    Image picture = renderer->CaptureScreen();
-    // The renderer hands the picture back finished; this pause only keeps the heavy work that
-    // follows away from the frames of the death.
+    // Read behind the frames that follow, so the frame of the capture costs no more than others.
+    renderer->RequestScreenCapture();
+    std::optional<Image> picture;
+    co_await Wait::Frame();
+    co_await Wait::Until([renderer, &picture] {
+        // A renderer gone meanwhile (the game is closing) takes the picture with it.
+        picture = RenderSystem::Current() == renderer ? renderer->TryTakeCapture() : Image();
+        return picture.has_value();
+    });
+    if (picture->empty()) {
+        Log::Warning("No screen to capture for " + target);
+        co_return;
+    }
+    // This pause keeps the heavy work that follows away from the frames of the death.
     co_await WaitFrames(kStepFrames);
 
     co_await WaitFrames(kStepFrames);
     // Encoding a full-screen PNG takes several frames' time: it runs beside the game. A capture
     // stopped meanwhile (the game quits) waits for its encoder as it goes.
-    auto encoding = RunInBackground([picture = std::move(picture)] { return picture.EncodePng(); });
+    auto encoding = RunInBackground([picture = std::move(*picture)] { return picture.EncodePng(); });
 
     co_await WaitFrames(kStepFrames);
     co_await Wait::Until([&encoding] { return IsReady(encoding); });

@@ -114,6 +114,28 @@ TEST_F(GlRendererTest, TheCaptureHasTheQualityLevelsSize) {
     EXPECT_EQ(shot.height(), 96);
 }
 
+TEST_F(GlRendererTest, ARequestedCaptureArrivesFramesLaterAsTheFrameOfTheRequest) {
+    MeshRenderer* red = Box({6, 0, -1.2f}, {1, 0, 0, 1});
+    Box({6, 2.0f, 0}, {0, 0, 1, 1});
+    Image drawn = Draw();
+    renderer_->RequestScreenCapture();
+    EXPECT_FALSE(renderer_->TryTakeCapture());
+    // The frames drawn meanwhile, at another size even, leave the requested picture alone.
+    red->gameObject()->localPosition = {6, 0, 1.2f};
+    renderer_->SetRenderScale(0.5f);
+    std::optional<Image> picture;
+    for (int frame = 0; frame < 60 && !picture; ++frame) {
+        test_.Step();
+        picture = renderer_->TryTakeCapture();
+    }
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->width(), drawn.width());
+    ASSERT_EQ(picture->height(), drawn.height());
+    EXPECT_TRUE(picture->pixels() == drawn.pixels());
+    test_.Step();
+    EXPECT_FALSE(renderer_->TryTakeCapture());  // one picture a request
+}
+
 TEST_F(GlRendererTest, ThePlayedGlitchCoversTheSceneThroughTheInterface) {
     // The interface draws over the 3D picture and takes its textures from the renderer.
     UISystem ui(test_.engine());

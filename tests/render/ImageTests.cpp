@@ -16,14 +16,6 @@ Image Sample() {
     return image;
 }
 
-TEST(Image, GlRowsComeBottomUpAndArePutTopDown) {
-    // Two rows as GL reads them: first the bottom one (red), then the top one (blue).
-    std::vector<std::uint8_t> rows = {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255};
-    Image image = Image::FromBottomUpRows(2, 2, rows);
-    EXPECT_EQ(image.At(0, 0), glm::u8vec4(0, 0, 255, 255));
-    EXPECT_EQ(image.At(1, 1), glm::u8vec4(255, 0, 0, 255));
-}
-
 TEST(Image, PngKeepsEveryPixelThroughMemoryAndFile) {
     Image original = Sample();
     auto decoded = Image::DecodePng(original.EncodePng());

@@ -64,6 +64,13 @@ TEST(RenderSystem, AHeadlessCaptureIsABlankPictureOfTheScreen) {
     ASSERT_EQ(shot.height(), 128);
     EXPECT_EQ(shot.At(10, 100), glm::u8vec4(0, 0, 0, 255));
     EXPECT_EQ(RenderSystem::Current(), &renderer);
+    // A requested one is there at the next poll, once.
+    EXPECT_FALSE(renderer.TryTakeCapture());
+    renderer.RequestScreenCapture();
+    std::optional<Image> requested = renderer.TryTakeCapture();
+    ASSERT_TRUE(requested);
+    EXPECT_EQ(requested->pixels(), shot.pixels());
+    EXPECT_FALSE(renderer.TryTakeCapture());
 }
 
 }  // namespace

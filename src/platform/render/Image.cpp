@@ -6,6 +6,8 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
+#include <utility>
 
 namespace grue {
 namespace {
@@ -34,16 +36,14 @@ void Image::Set(int x, int y, glm::u8vec4 colour) {
     std::memcpy(&pixels_[(static_cast<std::size_t>(y) * width_ + x) * kChannels], &colour[0], kChannels);
 }
 
-Image Image::FromBottomUpRows(int width, int height, std::span<const std::uint8_t> rgba) {
+Image Image::FromPixels(int width, int height, std::vector<std::uint8_t> rgba) {
+    if (rgba.size() != static_cast<std::size_t>(width) * height * kChannels) {
+        throw std::invalid_argument("the pixels do not fill the picture");
+    }
     Image image;
     image.width_ = width;
     image.height_ = height;
-    image.pixels_.resize(rgba.size());
-    std::size_t row = static_cast<std::size_t>(width) * kChannels;
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(&image.pixels_[static_cast<std::size_t>(y) * row],
-                    &rgba[static_cast<std::size_t>(height - 1 - y) * row], row);
-    }
+    image.pixels_ = std::move(rgba);
     return image;
 }
 

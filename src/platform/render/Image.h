@@ -25,8 +25,8 @@ public:
     glm::u8vec4 At(int x, int y) const;
     void Set(int x, int y, glm::u8vec4 colour);
 
-    // GL reads rows from the bottom up: turn such a buffer into a top-down picture.
-    static Image FromBottomUpRows(int width, int height, std::span<const std::uint8_t> rgba);
+    // Takes over width × height pixels, rows from the top down.
+    static Image FromPixels(int width, int height, std::vector<std::uint8_t> rgba);
 
     std::vector<std::uint8_t> EncodePng() const;
     // False when the file cannot be written.

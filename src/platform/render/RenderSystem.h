@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -42,8 +43,16 @@ public:
     // Each side times the scale, truncated, at least one pixel.
     static glm::ivec2 ScaledSize(glm::ivec2 size, float scale);
 
-    // The picture of the last Render(), at the game's screen size.
+    // The picture of the last Render(), at the game's screen size. Waits for the frame's
+    // drawing and reads it at once: for tools, where a long frame does not show.
     virtual Image CaptureScreen() = 0;
+    // Starts reading the picture of the last Render() without holding up the frame; a read
+    // still pending is dropped.
+    virtual void RequestScreenCapture() = 0;
+    // The requested picture, as CaptureScreen gives it, once it has arrived (on the GL a frame
+    // or more after the request); nothing before that or without a request. An empty picture
+    // when the read failed.
+    virtual std::optional<Image> TryTakeCapture() = 0;
 
     void AddOverlayPass(OverlayPass* pass);
     void RemoveOverlayPass(OverlayPass* pass);

@@ -72,6 +72,7 @@ GlRenderer::~GlRenderer() {
 void GlRenderer::Render() {
     ++frame_;
     target_.BindAtSize(screenSize());
+    screenReader_.Reserve(target_.size());
     std::vector<Camera*> cameras = engine().FindObjectsOfType<Camera>();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
@@ -250,14 +251,27 @@ GLuint GlRenderer::TextureName(const std::shared_ptr<Texture>& texture) {
 }
 
 Image GlRenderer::CaptureScreen() {
-    glm::ivec2 size = target_.size();
-    if (size.x == 0) return Image(screenSize().x, screenSize().y);
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size.x) * size.y * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.framebuffer());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    return Image::FromBottomUpRows(size.x, size.y, rgba);
+    GlScreenReader reader;
+    reader.Start(PictureToRead(), target_.size(), frame_);
+    return reader.Take();
+}
+
+void GlRenderer::RequestScreenCapture() {
+    screenReader_.Start(PictureToRead(), target_.size(), frame_);
+}
+
+std::optional<Image> GlRenderer::TryTakeCapture() {
+    return screenReader_.TryTake(frame_);
+}
+
+GLuint GlRenderer::PictureToRead() {
+    // Before the first frame the picture is the blank screen.
+    if (target_.size().x == 0) {
+        target_.BindAtSize(screenSize());
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    return target_.framebuffer();
 }
 
 }  // namespace grue

@@ -12,6 +12,7 @@
 #include "platform/render/gl/GlLitPrograms.h"
 #include "platform/render/gl/GlMeshCache.h"
 #include "platform/render/gl/GlRenderTarget.h"
+#include "platform/render/gl/GlScreenReader.h"
 #include "platform/render/gl/GlShader.h"
 #include "platform/render/gl/GlShadowMap.h"
 #include "platform/render/gl/GlTextureCache.h"
@@ -33,6 +34,8 @@ public:
 
     void Render() override;
     Image CaptureScreen() override;
+    void RequestScreenCapture() override;
+    std::optional<Image> TryTakeCapture() override;
     // The GL name of a texture, uploaded if need be (the interface draws pictures with it).
     GLuint TextureName(const std::shared_ptr<Texture>& texture);
 
@@ -58,6 +61,8 @@ private:
     void DrawItems(const std::vector<DrawItem>& items, std::size_t firstInstance, const PassState* lit);
     void UseLitProgram(const DrawItem& item, const PassState& pass);
     void Present();
+    // The framebuffer captures read from, blank until the first frame is drawn.
+    GLuint PictureToRead();
 
     GLuint instanceBuffer_ = 0;
     GlLitPrograms litPrograms_;
@@ -66,6 +71,7 @@ private:
     GlTextureCache textures_;
     GlRenderTarget target_;
     GlShadowMap shadowMap_;
+    GlScreenReader screenReader_;
     std::vector<float> instanceData_;
     std::int64_t frame_ = 0;
     std::int64_t pass_ = 0;
