@@ -36,6 +36,7 @@ int RunWindowed(const LaunchOptions& options, std::unique_ptr<KeyValueStore> sto
     auto fonts = std::async(std::launch::async, [texts = AllLocalizedTexts()] {
         auto built = std::make_unique<UIFonts>();
         built->Build(texts);
+        built->PrepareTexture();
         return built;
     });
     auto sounds = std::async(std::launch::async, [] { GameSounds(); });

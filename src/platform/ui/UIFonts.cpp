@@ -78,6 +78,13 @@ FontAtlasStats UIFonts::Build(const std::vector<std::string>& texts, const std::
     return stats;
 }
 
+void UIFonts::PrepareTexture() {
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    atlas_.GetTexDataAsRGBA32(&pixels, &width, &height);
+}
+
 ImFont* UIFonts::FontFor(std::string_view languageCode) const {
     if (!built_) return nullptr;
     if (languageCode == "CHS") return simplified_;

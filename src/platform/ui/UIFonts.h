@@ -36,6 +36,9 @@ public:
     FontAtlasStats Build(const std::vector<std::string>& texts,
                          const std::filesystem::path& fontFile = kFontFile);
     bool built() const { return built_; }
+    // Makes the RGBA copy of the atlas that the GL backend uploads, so that the first drawing
+    // does not (it is tens of megabytes for the CJK faces). For atlases built off the main thread.
+    void PrepareTexture();
 
     // The face for a language code ("JPN", "ENG", "CHS", "CHT"); the Japanese face for any other.
     // Null before the atlas is built.
