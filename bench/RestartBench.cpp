@@ -66,7 +66,8 @@ public:
     }
     Button* ShownButton(std::string_view name) {
         for (Button* button : engine_->FindObjectsOfType<Button>()) {
-            if (button->gameObject()->name() == name && button->gameObject()->activeInHierarchy()) return button;
+            if (button->gameObject()->name() == name && button->gameObject()->activeInHierarchy())
+                return button;
         }
         return nullptr;
     }
@@ -77,7 +78,8 @@ public:
                engine_->FindObjectOfType<Player>() && !ui().IsPointerOverInteractable(at);
     }
     glm::vec2 GamePoint() const {
-        return {static_cast<float>(engine_->screenWidth()) * 0.5f, static_cast<float>(engine_->screenHeight()) * 0.3f};
+        return {static_cast<float>(engine_->screenWidth()) * 0.5f,
+                static_cast<float>(engine_->screenHeight()) * 0.3f};
     }
 
 private:

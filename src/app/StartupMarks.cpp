@@ -26,8 +26,8 @@ void StartupMarks::AfterFrame(Engine& engine) {
         firstFrameLogged_ = true;
         Log::Message("First frame drawn " + MillisecondsSinceStart() + " ms after start");
     }
-    bool home = engine.scenes().activeSceneName() == kPlayScene && PlayerStatus::playStatus == PlayStatus::Home &&
-                PlayerStatus::playable;
+    bool home = engine.scenes().activeSceneName() == kPlayScene &&
+                PlayerStatus::playStatus == PlayStatus::Home && PlayerStatus::playable;
     if (!homeLogged_ && home) {
         homeLogged_ = true;
         Log::Message("Home screen playable " + MillisecondsSinceStart() + " ms after start");

@@ -139,7 +139,8 @@ void AutoPlayer::PressButton(std::initializer_list<std::string_view> names, doub
 
 glm::vec2 AutoPlayer::TapPoint() {
     Engine& engine = Engine::Current();
-    return {static_cast<float>(engine.screenWidth()) * 0.5f, static_cast<float>(engine.screenHeight()) * 0.3f};
+    return {static_cast<float>(engine.screenWidth()) * 0.5f,
+            static_cast<float>(engine.screenHeight()) * 0.3f};
 }
 
 // On its cell with no hop under way or asked for: the next touch starts a hop at once.

@@ -102,7 +102,8 @@ bool PlaySceneUIManager::RunStartTouched() const {
     if (input.GetAxisRaw("Vertical") != 0.0f || input.GetAxisRaw("Horizontal") != 0.0f) return true;
     const auto& touches = input.touches();
     if (touches.empty() || touches.front().phase != TouchPhase::Began) return false;
-    return !(UISystem::HasCurrent() && UISystem::Current().IsPointerOverInteractable(touches.front().position));
+    return !(UISystem::HasCurrent() &&
+             UISystem::Current().IsPointerOverInteractable(touches.front().position));
 }
 
 void PlaySceneUIManager::HideHomeButtons() {

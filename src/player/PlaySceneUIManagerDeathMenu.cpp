@@ -26,8 +26,9 @@ void PlaySceneUIManager::UpdateDead() {
     if (menu && menu->activeSelf()) {
         if (deathMenuFadeTimer < deathMenuFadeDuration) {
             deathMenuFadeTimer += dt;
-            float alpha = deathMenuFadeDuration > 0.0f ? std::min(deathMenuFadeTimer / deathMenuFadeDuration, 1.0f)
-                                                        : 1.0f;
+            float alpha = deathMenuFadeDuration > 0.0f
+                              ? std::min(deathMenuFadeTimer / deathMenuFadeDuration, 1.0f)
+                              : 1.0f;
             deathMenuCanvas->alpha = alpha;
             // A panel still up from the run's last coins stays up rather than blinking out.
             if (TransparencyGroup* coins = coinCanvas.get()) coins->alpha = std::max(coins->alpha, alpha);

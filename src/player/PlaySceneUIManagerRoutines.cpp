@@ -34,12 +34,13 @@ TransparencyGroup* GroupOf(const Ref<Text>& text) {
 
 }  // namespace
 
-void PlaySceneUIManager::ShowGrueMessage(const std::string& message, float textFadeInSec, float textShowingSec,
-                                         float textFadeOutSec) {
+void PlaySceneUIManager::ShowGrueMessage(const std::string& message, float textFadeInSec,
+                                         float textShowingSec, float textFadeOutSec) {
     StartCoroutine(GrueMessageRoutine(message, textFadeInSec, textShowingSec, textFadeOutSec));
 }
 
-Routine PlaySceneUIManager::GrueMessageRoutine(std::string message, float fadeIn, float showing, float fadeOut) {
+Routine PlaySceneUIManager::GrueMessageRoutine(std::string message, float fadeIn, float showing,
+                                               float fadeOut) {
     Text* text = grueText.get();
     if (!text) co_return;
     Random& random = Engine::Current().random();

@@ -65,9 +65,10 @@ public:
     float chargeLevel = 0.0f;                         // of the last hop
     bool onGroud = false;                             // touching ground or a log
     CauseOfDeath causeOfDeath = CauseOfDeath::Alive;  // the death animation to play
-    float minTextShowSec = 0.0f;  // idle time on the home screen before the Grue speaks
+    // Idle time on the home screen before the Grue speaks, and the timing of what it says.
+    float minTextShowSec = 0.0f;
     float maxTextShowSec = 0.0f;
-    float textFadeInSec = 0.0f;   // timing of what it says
+    float textFadeInSec = 0.0f;
     float textShowingSec = 0.0f;
     float textFadeOutSec = 0.0f;
     float textShowSec = 0.0f;  // the idle time drawn for this scene

@@ -11,8 +11,12 @@ namespace {
 const GlobalReset resetInstance([] { AdsManager::Instance = nullptr; });
 }  // namespace
 
-void AdsManager::Awake() { ClaimSurvivingInstance(*this, Instance); }
+void AdsManager::Awake() {
+    ClaimSurvivingInstance(*this, Instance);
+}
 
-void AdsManager::OnDestroy() { ReleaseInstance(*this, Instance); }
+void AdsManager::OnDestroy() {
+    ReleaseInstance(*this, Instance);
+}
 
 }  // namespace grue

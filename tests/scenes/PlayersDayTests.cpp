@@ -85,7 +85,8 @@ TEST(PlayersDay, AReturningPlayersTitlePlaysInOrderAndOpensTheHomeScreen) {
 TEST(PlayersDay, TheHomeScreensButtonsOpenTheRankingsAndTheAlbum) {
     testing::GameRun run({});
     testing::SaveReturningPlayer();
-    PS::screenShotDatas = {ScreenShotData{12, "death_accident_1", "2026/01/01 12:00:00", "a.png", 1, "Accident"}};
+    PS::screenShotDatas = {
+        ScreenShotData{12, "death_accident_1", "2026/01/01 12:00:00", "a.png", 1, "Accident"}};
     PS::Save();
     run.t->scenes().LoadScene(kPlayScene);
     ASSERT_TRUE(run.StepUntil([&] { return run.AtHome(); }));
@@ -247,7 +248,8 @@ TEST(PlayersDay, HoppingBackOffTheStripIsAFall) {
     }
     ASSERT_EQ(PS::playStatus, PlayStatus::Dead);
     EXPECT_EQ(PS::screenShotDatas.back().causeOfDeath, "FallenDown");
-    EXPECT_TRUE(run.StepUntil([&] { return !PlaySceneUIManager::Instance->deathMenuButtons().empty(); }, 3.0));
+    EXPECT_TRUE(
+        run.StepUntil([&] { return !PlaySceneUIManager::Instance->deathMenuButtons().empty(); }, 3.0));
 }
 
 }  // namespace

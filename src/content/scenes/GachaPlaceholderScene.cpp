@@ -58,8 +58,7 @@ void AddGachaScreen(Scene& scene) {
     Button* draw = AddLabelledButton(*screen, "DrawButton", {0.5f, 0.35f}, {0.0f, 0.0f}, kButtonSize,
                                      UIPalette::kSunButton, "gacha_tap", 64.0f);
     draw->onClick.AddListener(gift, &FirstGrueGift::Draw);
-    SceneObject* announcement =
-        AddWidget(*screen, "NewGrue", {0.5f, 0.55f}, {0.0f, 0.0f}, {900.0f, 120.0f});
+    SceneObject* announcement = AddWidget(*screen, "NewGrue", {0.5f, 0.55f}, {0.0f, 0.0f}, {900.0f, 120.0f});
     AddLocalizedText(*announcement, "gacha_new", 64.0f, UIPalette::kCream);
     announcement->SetActive(false);
     gift->announcement = announcement;

@@ -31,7 +31,8 @@ constexpr float kCoinIconSize = 110.0f;
 constexpr glm::vec2 kCardSize{960.0f, 420.0f};
 
 SceneObject* AddAnchor(SceneObject& menu, const char* name, int row) {
-    return AddWidget(menu, name, {0.5f, kRowTop - kRowStep * static_cast<float>(row)}, {0.0f, 0.0f}, kButtonSize);
+    return AddWidget(menu, name, {0.5f, kRowTop - kRowStep * static_cast<float>(row)}, {0.0f, 0.0f},
+                     kButtonSize);
 }
 
 void AddAnchors(SceneObject& menu, DeathPanel& panel) {
@@ -47,14 +48,14 @@ void AddAnchors(SceneObject& menu, DeathPanel& panel) {
 }
 
 Button* AddTemplate(SceneObject& holder, const char* name, const ButtonLook& look, const char* textCode) {
-    Button* button = AddLabelledButton(holder, name, {0.5f, 0.5f}, {0.0f, 0.0f}, kButtonSize, look, textCode,
-                                       kLabelSize);
+    Button* button =
+        AddLabelledButton(holder, name, {0.5f, 0.5f}, {0.0f, 0.0f}, kButtonSize, look, textCode, kLabelSize);
     button->gameObject()->SetActive(false);
     return button;
 }
 
-Button* AddRestartTemplate(SceneObject& holder, const char* name, const ButtonLook& look, const char* textCode,
-                           bool bonusMode) {
+Button* AddRestartTemplate(SceneObject& holder, const char* name, const ButtonLook& look,
+                           const char* textCode, bool bonusMode) {
     Button* button = AddTemplate(holder, name, look, textCode);
     auto* restart = button->gameObject()->AddComponent<RestartButton>();
     restart->bonusMode = bonusMode;
@@ -75,17 +76,20 @@ Button* AddGachaTemplate(SceneObject& holder, const char* name, const ButtonLook
 // The buttons the menu may offer, kept hidden: the menu places copies of them.
 void AddButtonTemplates(SceneObject& menu, PlaySceneUIManager& manager) {
     SceneObject* holder = AddFill(menu, "ButtonTemplates");
-    manager.restartButton = AddRestartTemplate(*holder, "RestartButton", UIPalette::kSunButton, "btn_restart", false);
+    manager.restartButton =
+        AddRestartTemplate(*holder, "RestartButton", UIPalette::kSunButton, "btn_restart", false);
     manager.spRestartButton =
         AddRestartTemplate(*holder, "SpRestartButton", UIPalette::kCoralButton, "btn_sp_restart", true);
-    manager.gachaButton = AddGachaTemplate(*holder, "GachaButton", UIPalette::kGrapeButton, "btn_gacha", false);
+    manager.gachaButton =
+        AddGachaTemplate(*holder, "GachaButton", UIPalette::kGrapeButton, "btn_gacha", false);
     manager.specialGachaButton =
         AddGachaTemplate(*holder, "SpecialGachaButton", UIPalette::kGrapeButton, "btn_special_gacha", true);
     manager.bonusButton = AddTemplate(*holder, "BonusButton", UIPalette::kMintButton, "btn_bonus");
     manager.adButton = AddTemplate(*holder, "AdButton", UIPalette::kSkyButton, "btn_ad_bonus");
     manager.adButtonOff = AddTemplate(*holder, "AdButtonOff", UIPalette::kChoiceButton, "btn_ad_bonus");
     manager.adButtonOff->interactable = false;
-    manager.loginBonusButton = AddTemplate(*holder, "LoginBonusButton", UIPalette::kMintButton, "btn_login_bonus");
+    manager.loginBonusButton =
+        AddTemplate(*holder, "LoginBonusButton", UIPalette::kMintButton, "btn_login_bonus");
 }
 
 void AddDeathMenu(SceneObject& root, PlaySceneUIManager& manager) {
@@ -114,7 +118,8 @@ void AddCoinPanel(SceneObject& root, PlaySceneUIManager& manager) {
     auto* group = panel->AddComponent<TransparencyGroup>();
     group->alpha = 0.0f;
     AddPicture(*panel, UISprites::PanelSprite(UIPalette::kNight, {360.0f, 140.0f}, 70.0f));
-    SceneObject* icon = AddWidget(*panel, "IdeaRidadazuvImage", {0.0f, 0.5f}, {20.0f, 0.0f}, glm::vec2(kCoinIconSize));
+    SceneObject* icon =
+        AddWidget(*panel, "IdeaRidadazuvImage", {0.0f, 0.5f}, {20.0f, 0.0f}, glm::vec2(kCoinIconSize));
     AddPicture(*icon, UISprites::CoinSprite(kCoinIconSize));
     SceneObject* count = AddWidget(*panel, "CoinText", {1.0f, 0.5f}, {-30.0f, 0.0f}, {200.0f, 100.0f});
     manager.coinText = AddText(*count, 72.0f, UIPalette::kSun, TextAnchor::MiddleRight);

@@ -155,8 +155,8 @@ Sprite CoinSprite(float diameter) {
         FillCircle(image, centre, radius * 0.8f, UIPalette::kSun);
         // A bright idea: the little lamp shape of the coin's face.
         FillCircle(image, centre - glm::vec2(0.0f, radius * 0.12f), radius * 0.34f, UIPalette::kCream);
-        FillRoundedRect(image, centre + glm::vec2(-0.14f, 0.22f) * radius, centre + glm::vec2(0.14f, 0.42f) * radius,
-                        0.05f * radius, UIPalette::kCream);
+        FillRoundedRect(image, centre + glm::vec2(-0.14f, 0.22f) * radius,
+                        centre + glm::vec2(0.14f, 0.42f) * radius, 0.05f * radius, UIPalette::kCream);
         return image;
     });
 }
