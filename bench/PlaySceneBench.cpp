@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "BenchGame.h"
 #include "BenchStats.h"
 #include "app/GameHost.h"
 #include "app/LaunchOptions.h"
-#include "content/Settings.h"
 #include "content/scenes/PlayScene.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Globals.h"
@@ -44,9 +44,7 @@ void Retry(Engine& engine) {
 
 // A returning player, who owns the first Grue: the run starts once the title has gone.
 void StepToTheHomeScreen(Engine& engine) {
-    PlayerStatus::InitializeData();
-    PlayerStatus::playerSkins = {SkinData{PlayerSkin::gu0001, {}, 0}};
-    PlayerStatus::Save();
+    SaveReturningPlayer();
     engine.scenes().LoadScene(kPlaySceneName);
     for (int frame = 0; frame < kWarmUpFrames; ++frame) {
         engine.Step();
@@ -61,9 +59,7 @@ void BM_PlaySceneFrameWithBot(benchmark::State& state) {
     LaunchOptions options;
     options.headless = true;
     options.autoplay = true;
-    // The login check asks a port where nothing listens: refused at once, no real network.
-    Settings().timeServerUrl = "http://127.0.0.1:9";
-    Settings().loginCheckHoldsFrames = true;
+    StayOffline();
     GameHost host(*engine, options, false);
     StepToTheHomeScreen(*engine);
     std::vector<double> micros;

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "BenchGame.h"
 #include "BenchStats.h"
 #include "app/GameHost.h"
 #include "app/LaunchOptions.h"
-#include "content/Settings.h"
 #include "content/scenes/PlayScene.h"
 #include "platform/app/FrameLimiter.h"
 #include "platform/core/Engine.h"
@@ -85,17 +85,13 @@ public:
 private:
     static std::unique_ptr<Engine> MakeEngine() {
         ResetGlobals();
-        Settings().timeServerUrl = "http://127.0.0.1:9";
-        Settings().loginCheckHoldsFrames = true;
+        StayOffline();
         EngineConfig config;
         config.clock = std::make_unique<RealClock>();
         config.store = std::make_unique<MemoryStore>();
         config.seed = 3;
         auto engine = std::make_unique<Engine>(std::move(config));
-        // A returning player, who owns the first Grue.
-        PlayerStatus::InitializeData();
-        PlayerStatus::playerSkins = {SkinData{PlayerSkin::gu0001, {}, 0}};
-        PlayerStatus::Save();
+        SaveReturningPlayer();
         return engine;
     }
     static LaunchOptions Options() {

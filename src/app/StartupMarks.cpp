@@ -26,9 +26,10 @@ void StartupMarks::AfterFrame(Engine& engine) {
         firstFrameLogged_ = true;
         Log::Message("First frame drawn " + MillisecondsSinceStart() + " ms after start");
     }
-    bool home = engine.scenes().activeSceneName() == kPlayScene &&
-                PlayerStatus::playStatus == PlayStatus::Home && PlayerStatus::playable;
-    if (!homeLogged_ && home) {
+    // Once both are told, the frames have nothing more to check.
+    if (homeLogged_) return;
+    if (engine.scenes().activeSceneName() == kPlayScene && PlayerStatus::playStatus == PlayStatus::Home &&
+        PlayerStatus::playable) {
         homeLogged_ = true;
         Log::Message("Home screen playable " + MillisecondsSinceStart() + " ms after start");
     }
