@@ -34,6 +34,9 @@ std::span<const TextEntry> StringsCHS() {
         {"btn_close", "关闭"},
         {"btn_ok", "确定"},
 
+        // Saving
+        {"save_problem", "无法保存进度。游戏会继续，并在下次保存时重试。"},
+
         // Options
         {"option_title", "设置"},
         {"option_volume", "音量"},

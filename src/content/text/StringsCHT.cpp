@@ -34,6 +34,9 @@ std::span<const TextEntry> StringsCHT() {
         {"btn_close", "關閉"},
         {"btn_ok", "確定"},
 
+        // Saving
+        {"save_problem", "無法儲存進度。遊戲會繼續，並在下次儲存時重試。"},
+
         // Options
         {"option_title", "設定"},
         {"option_volume", "音量"},

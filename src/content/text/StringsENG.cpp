@@ -35,6 +35,9 @@ std::span<const TextEntry> StringsENG() {
         {"btn_close", "Close"},
         {"btn_ok", "OK"},
 
+        // Saving
+        {"save_problem", "Progress cannot be saved. The game goes on and tries again at the next save."},
+
         // Options
         {"option_title", "Options"},
         {"option_volume", "Volume"},

@@ -34,6 +34,9 @@ std::span<const TextEntry> StringsJPN() {
         {"btn_close", "とじる"},
         {"btn_ok", "OK"},
 
+        // Saving
+        {"save_problem", "進行状況を保存できません。ゲームは続き、次の保存で再び試します。"},
+
         // Options
         {"option_title", "オプション"},
         {"option_volume", "音量"},

@@ -17,6 +17,7 @@ namespace grue {
 class SceneObject;
 class Component;
 class KeyValueStore;
+class ResilientStore;
 class Input;
 class RoutineRunner;
 class TweenManager;
@@ -55,7 +56,9 @@ public:
 
     Clock& clock() { return *clock_; }
     Random& random() { return random_; }
-    KeyValueStore& store() { return *store_; }
+    // Writes through it never throw: a failed write is logged and kept as resilientStore().writeProblem().
+    KeyValueStore& store();
+    const ResilientStore& resilientStore() const { return *store_; }
     Input& input() { return *input_; }
     RoutineRunner& routines() { return *routines_; }
     TweenManager& tweens() { return *tweens_; }
@@ -134,7 +137,7 @@ private:
 
     std::unique_ptr<Clock> clock_;
     Random random_;
-    std::unique_ptr<KeyValueStore> store_;
+    std::unique_ptr<ResilientStore> store_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<RoutineRunner> routines_;
     std::unique_ptr<TweenManager> tweens_;
