@@ -14,6 +14,9 @@ public:
     void Delete(std::string_view key) override;
     std::vector<std::string> Keys() const override;
 
+    // While set, writes fail with this reason, as a full disk or a locked file would.
+    std::optional<std::string> failWrites;
+
 private:
     std::map<std::string, std::string, std::less<>> values_;
 };
