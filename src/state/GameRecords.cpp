@@ -98,7 +98,8 @@ ScreenShotData ReadScreenShotData(const Json& json) {
 }  // namespace
 
 std::string SaveDataToJson(const SaveData& data) {
-    JsonWriter out;
+    // A skin with its deaths and a screenshot record take about 300 bytes each.
+    JsonWriter out(512 + 320 * (data.playerSkins.size() + data.screenShotDatas.size()));
     out.BeginObject();
     out.Key("coins").Int(data.coins);
     out.Key("grueCoins").Int(data.grueCoins);

@@ -7,30 +7,45 @@
 
 namespace grue {
 
-void AppendJsonString(std::string& out, std::string_view text) {
+namespace {
+
+bool NeedsEscape(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }
+
+void AppendEscaped(std::string& out, char c) {
     static constexpr char kHex[] = "0123456789abcdef";
-    const std::string valid = IsValidUtf8(text) ? std::string() : ValidUtf8(text);
-    const std::string_view checked = valid.empty() ? text : std::string_view(valid);
-    out += '"';
-    for (const char c : checked) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    out += "\\u00";
-                    out += kHex[(c >> 4) & 0xF];
-                    out += kHex[c & 0xF];
-                } else {
-                    out += c;
-                }
-        }
+    switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            out += "\\u00";
+            out += kHex[(c >> 4) & 0xF];
+            out += kHex[c & 0xF];
     }
+}
+
+}  // namespace
+
+void AppendJsonString(std::string& out, std::string_view text) {
+    std::string replaced;
+    if (!IsValidUtf8(text)) {
+        replaced = ValidUtf8(text);
+        text = replaced;
+    }
+    out += '"';
+    // Runs of characters that need no escape go in whole.
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!NeedsEscape(text[i])) continue;
+        out.append(text, run, i - run);
+        AppendEscaped(out, text[i]);
+        run = i + 1;
+    }
+    out.append(text, run, text.size() - run);
     out += '"';
 }
 

@@ -11,6 +11,9 @@ namespace grue {
 // are escaped as the JSON library escapes them, with invalid UTF-8 replaced.
 class JsonWriter {
 public:
+    // Room for a record of about this many bytes, so the text grows without copies.
+    explicit JsonWriter(std::size_t expectedBytes = 256) { text_.reserve(expectedBytes); }
+
     JsonWriter& BeginObject();
     JsonWriter& EndObject();
     JsonWriter& BeginArray();

@@ -40,6 +40,11 @@ std::size_t SequenceLength(std::string_view text, std::size_t i) {
 
 bool IsValidUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
+        // Records and log lines are mostly ASCII: step over it a byte at a time without decoding.
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         const std::size_t length = SequenceLength(text, i);
         if (length == 0) return false;
         i += length;
