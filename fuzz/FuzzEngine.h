@@ -4,12 +4,13 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Globals.h"
+#include "platform/core/Log.h"
 #include "platform/storage/MemoryStore.h"
 
 namespace grue::fuzz {
 
 // One headless engine for the whole fuzzing run, with an in-memory store; each input starts from
-// fresh global state.
+// fresh global state and an empty log (a log that grows from input to input reads as a leak).
 inline Engine& FuzzEngine() {
     static std::unique_ptr<Engine> engine = [] {
         EngineConfig config;
@@ -18,6 +19,7 @@ inline Engine& FuzzEngine() {
         return std::make_unique<Engine>(std::move(config));
     }();
     ResetGlobals();
+    Log::Clear();
     return *engine;
 }
 
