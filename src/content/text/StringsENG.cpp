@@ -36,7 +36,7 @@ std::span<const TextEntry> StringsENG() {
         {"btn_ok", "OK"},
 
         // Saving
-        {"save_problem", "Progress cannot be saved. The game goes on and tries again at the next save."},
+        {"save_problem", "Progress cannot be saved. The game goes on and tries again."},
 
         // Options
         {"option_title", "Options"},

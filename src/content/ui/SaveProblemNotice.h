@@ -13,7 +13,10 @@ class Text;
 // why; the game goes on meanwhile and saves again as soon as the store takes writes.
 class SaveProblemNotice : public Cloneable<SaveProblemNotice> {
 public:
+    // The line's panel (shown and hidden) and its words.
+    SceneObject* panel = nullptr;
     Text* text = nullptr;
+    // Seconds the line stays while the player can see the game (loading screens do not count).
     float showSec = 6.0f;
 
     void Update() override;
@@ -22,7 +25,8 @@ private:
     float shownFor_ = 0.0f;
 };
 
-// A small line near the bottom of the play screen, above every other canvas, hidden until needed.
+// A small dimmed panel with the line under the top of the play screen, above every other canvas,
+// hidden until needed.
 std::shared_ptr<SceneObject> BuildSaveProblemNotice();
 
 }  // namespace grue
