@@ -181,6 +181,23 @@ TEST_F(StatusStore, SaveThenLoadGivesBackTheSameState) {
     EXPECT_EQ(PS::optionData.volume, 0.7f);
 }
 
+// A weight past the float range once came back as infinity, went out as null, and the launch
+// after refused the whole record. Now it is held in range and every coin survives two launches.
+TEST_F(StatusStore, NumbersOutOfRangeAreHeldAtLoadAndNeverWrittenUnreadable) {
+    t.store().Set(PS::kSaveKey, R"({"coins":77,"currentSkin":"gu0001","playerSkins":[{"skin":"gu0001"}],)"
+                                R"("optionData":{"volume":1e300,"language":"ENG","quality":2},)"
+                                R"("lastLoginBonusDate":"2023-12-31 23-59-59","bonusProb":1e300,"bonusAdProb":-5})");
+    PS::Load();
+    EXPECT_EQ(PS::optionData.volume, 1.0f);
+    EXPECT_EQ(PS::bonusProb, std::numeric_limits<float>::max());
+    PS::bonusProb *= 2.0f;  // a run adds to it: infinity in memory
+    PS::Save();
+    PS::coins = 0;
+    PS::Load();
+    EXPECT_EQ(PS::coins, 77);
+    EXPECT_EQ(PS::bonusProb, std::numeric_limits<float>::max());
+}
+
 struct UnreadableCase {
     const char* name;
     std::string record;
