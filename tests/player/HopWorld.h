@@ -11,7 +11,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "player/Animator.h"
+#include "platform/anim/Animator.h"
 #include "player/ChargeManager.h"
 #include "player/KillPlayerOnTouch.h"
 #include "player/Player.h"
