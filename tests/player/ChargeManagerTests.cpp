@@ -181,7 +181,8 @@ TEST_F(ChargeInput, PausingForfeitsTheCharge) {
     t->SendApplicationPause(true);
     EXPECT_EQ(charge->chargeLevel, 0);
     EXPECT_FALSE(Crouching());
-    EXPECT_TRUE(superRoot->isStopped());
+    // The glow stops emitting; sparks already in the air finish their lives.
+    EXPECT_FALSE(superRoot->isPlaying());
     t->SendApplicationPause(false);
     t.StepSeconds(0.5);
     Release(kCentre);

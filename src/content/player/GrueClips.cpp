@@ -56,8 +56,10 @@ AnimatorController BuildController() {
     auto highHop = HopClip("HighHop", 0.4f);
     auto superHop = HopClip("SuperHop", 0.5f,
                             {{0.0f, {}}, {0.1f, {0, 120, 0}}, {0.2f, {0, 240, 0}}, {0.3f, {0, 360, 0}}});
-    auto land = Clip("Land", 0.25f, false,
-                     {{0.0f, {1.3f, 0.68f, 1.3f}}, {0.1f, {0.94f, 1.07f, 0.94f}}, {0.25f, kRest}});
+    // Flattened for a few frames, so the eye catches it, then a little bounce back up.
+    auto land = Clip("Land", 0.3f, false,
+                     {{0.0f, {1.3f, 0.66f, 1.3f}}, {0.06f, {1.28f, 0.7f, 1.28f}}, {0.16f, {0.94f, 1.07f, 0.94f}},
+                      {0.3f, kRest}});
     land->events.push_back({0.0f, kLandEvent});
     // Knocked flat and askew; the death's own animation takes it from there.
     auto death = Clip("Death", 0.0f, false, {{0.0f, {1.15f, 0.8f, 1.15f}}}, {{0.0f, {0, 0, 14}}});

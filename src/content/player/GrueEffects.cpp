@@ -8,9 +8,7 @@ namespace {
 
 ParticleSystem& NewEffect(std::shared_ptr<SceneObject>& object, const char* name) {
     object = SceneObject::Create(name);
-    auto* effect = object->AddComponent<ParticleSystem>();
-    effect->playOnAwake = false;
-    return *effect;
+    return *object->AddComponent<ParticleSystem>();
 }
 
 glm::vec4 Faded(glm::vec4 colour) {

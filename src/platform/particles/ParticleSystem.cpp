@@ -53,7 +53,7 @@ void ParticleSystem::Play() {
     emitting_ = true;
     cycleTime_ = 0.0f;
     rateDebt_ = 0.0f;
-    if (!seeded_ && Engine::HasCurrent()) random_.Seed(Engine::Current().random().NextBits());
+    if (!seeded_ && Engine::HasCurrent()) random_.Seed(Engine::Current().effectsRandom().NextBits());
     seeded_ = true;
 }
 

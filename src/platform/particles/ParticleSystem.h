@@ -37,7 +37,7 @@ enum class ParticleSpace {
 // bursts, moves them under gravity, and shows each as a small voxel whose colour and size change over
 // its life. Play starts emitting; Stop ends emitting and lets the living particles finish; Clear
 // removes them; a system is stopped when it emits nothing and nothing of it is alive. It simulates in
-// every run, seeded from the engine's random source, and is drawn only where a renderer draws,
+// every run, seeded from the engine's effects stream, and is drawn only where a renderer draws,
 // through the batch path as instanced voxels.
 class ParticleSystem : public Cloneable<ParticleSystem>, public InstanceSource {
 public:
@@ -47,7 +47,7 @@ public:
     // --- authored ---
     float duration = 1.0f;
     bool loop = true;
-    bool playOnAwake = true;
+    bool playOnAwake = false;
     float rateOverTime = 10.0f;  // particles a second while emitting
     std::vector<ParticleBurst> bursts;
     ParticleRange startLifetime{1.0f, 1.0f};
