@@ -3,13 +3,13 @@
 #include <glm/glm.hpp>
 #include <memory>
 
+#include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Ref.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/anim/Animator.h"
-#include "player/CoinCalculator.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/physics/Rigidbody.h"
+#include "player/CoinCalculator.h"
 #include "state/GameEnums.h"
 #include "state/GameRecords.h"
 

@@ -26,8 +26,10 @@ std::shared_ptr<AnimationClip> MakeClip(float length, bool loop, std::vector<Ani
     clip->loop = loop;
     clip->events = std::move(events);
     // The figure grows from 1 to 2 over the clip, and shines as it goes.
-    clip->tracks.push_back({"Look", AnimatedProperty::Scale, {}, {{0.0f, glm::vec3(1.0f)}, {length, glm::vec3(2.0f)}}});
-    clip->tracks.push_back({"Look", AnimatedProperty::MaterialFloat, "_Shine", {{0.0f, {}}, {length, {1, 0, 0}}}});
+    clip->tracks.push_back(
+        {"Look", AnimatedProperty::Scale, {}, {{0.0f, glm::vec3(1.0f)}, {length, glm::vec3(2.0f)}}});
+    clip->tracks.push_back(
+        {"Look", AnimatedProperty::MaterialFloat, "_Shine", {{0.0f, {}}, {length, {1, 0, 0}}}});
     return clip;
 }
 
@@ -63,7 +65,9 @@ struct AnimatorFixture : ::testing::Test {
     }
     SceneObject& Spawn(const std::string& start = "Loop") { return *t->Instantiate(*MakeTemplate(start)); }
     static Animator& AnimatorOf(SceneObject& body) { return *body.GetComponent<Animator>(); }
-    static std::vector<std::string>& Heard(SceneObject& body) { return body.Find("Look")->GetComponent<Recorder>()->heard; }
+    static std::vector<std::string>& Heard(SceneObject& body) {
+        return body.Find("Look")->GetComponent<Recorder>()->heard;
+    }
 
     testing::TestEngine t;
 };
@@ -105,7 +109,7 @@ TEST_F(AnimatorFixture, EventsFireOnceInOrderHoweverTheFramesFall) {
 TEST_F(AnimatorFixture, ALongFrameAcrossTheWrapFiresTheEndOfOneRoundThenTheStartOfTheNext) {
     SceneObject& body = Spawn();
     Animator& animator = AnimatorOf(body);
-    animator.Evaluate(0.5f);  // "a"
+    animator.Evaluate(0.5f);         // "a"
     animator.Evaluate(1.0f / 3.0f);  // to 0.83: "b"
     animator.Evaluate(1.0f / 3.0f);  // to 1.17: nothing
     animator.Evaluate(1.0f / 3.0f);  // to 1.5: "a" of the second round

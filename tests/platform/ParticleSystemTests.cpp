@@ -23,8 +23,8 @@ TEST_F(ParticleFixture, StoppedOnlyWhenNothingIsEmittedAndNothingLives) {
     struct Case {
         const char* what;
         bool loop;
-        bool stop;   // Stop() after the first frame
-        bool clear;  // and Clear()
+        bool stop;         // Stop() after the first frame
+        bool clear;        // and Clear()
         double stoppedBy;  // seconds after Play: the emission's end plus a life of 0.8 s
     };
     const Case cases[] = {

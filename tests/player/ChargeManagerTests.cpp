@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/input/Input.h"
-#include "platform/anim/Animator.h"
-#include "player/ChargeManager.h"
 #include "platform/particles/ParticleSystem.h"
+#include "player/ChargeManager.h"
 #include "player/Player.h"
 #include "state/PlayerStatus.h"
 #include "support/TestEngine.h"

@@ -60,15 +60,16 @@ void Splash(ParticleSystem& e, const glm::vec4& from, const glm::vec4& to, bool 
 
 std::shared_ptr<SceneObject> MakeNormalChargeEffect() {
     std::shared_ptr<SceneObject> object;
-    ChargeGlow(NewEffect(object, "NormalChargeEffect"), {1.0f, 0.85f, 0.3f, 1.0f}, 40.0f, 0.45f);
+    // Gold, strong enough to read against the light grass.
+    ChargeGlow(NewEffect(object, "NormalChargeEffect"), {1.0f, 0.55f, 0.05f, 1.0f}, 45.0f, 0.45f);
     return object;
 }
 
 std::shared_ptr<SceneObject> MakeSuperChargeEffect() {
     std::shared_ptr<SceneObject> object;
     ParticleSystem& e = NewEffect(object, "SuperChargeEffect");
-    // Denser, wider and hotter than the first level: white-blue and quicker.
-    ChargeGlow(e, {0.55f, 0.9f, 1.0f, 1.0f}, 90.0f, 0.55f);
+    // Denser, wider and hotter than the first level: electric blue and quicker.
+    ChargeGlow(e, {0.15f, 0.65f, 1.0f, 1.0f}, 90.0f, 0.55f);
     e.startSpeed = {0.4f, 0.9f};
     e.startSize = {0.07f, 0.12f};
     return object;
@@ -76,7 +77,8 @@ std::shared_ptr<SceneObject> MakeSuperChargeEffect() {
 
 std::shared_ptr<SceneObject> MakeWaterDrownEffect() {
     std::shared_ptr<SceneObject> object;
-    Splash(NewEffect(object, "WaterDrownEffect"), {0.85f, 0.95f, 1.0f, 1.0f}, {0.3f, 0.6f, 0.95f, 0.2f}, false);
+    Splash(NewEffect(object, "WaterDrownEffect"), {0.85f, 0.95f, 1.0f, 1.0f}, {0.3f, 0.6f, 0.95f, 0.2f},
+           false);
     return object;
 }
 

@@ -67,7 +67,8 @@ void AnimationClip::ForEachEventBetween(float from, float to, Fire&& fire) const
         for (const AnimationEvent& e : events) {
             float at = e.time < length ? e.time : length;
             // The end moment belongs to the frame that reaches it, so a state left there still fires it.
-            bool met = at < length ? at >= from && at < to : (from < at && at <= to) || (at == 0.0f && from == 0.0f);
+            bool met =
+                at < length ? at >= from && at < to : (from < at && at <= to) || (at == 0.0f && from == 0.0f);
             if (met) fire(e);
         }
         return;

@@ -70,7 +70,7 @@ void Animator::Enter(const AnimatorState& state) {
 
 bool Animator::Holds(const AnimatorTransition& transition) const {
     for (const AnimatorCondition& c : transition.conditions) {
-        bool holds = c.kind == AnimatorCondition::Kind::Trigger  ? IsTriggerSet(c.parameter)
+        bool holds = c.kind == AnimatorCondition::Kind::Trigger    ? IsTriggerSet(c.parameter)
                      : c.kind == AnimatorCondition::Kind::BoolTrue ? GetBool(c.parameter)
                                                                    : !GetBool(c.parameter);
         if (!holds) return false;
@@ -94,7 +94,8 @@ bool Animator::TakeTransition() {
             // From any state into the one playing only restarts it when a trigger asks.
             bool restartsItself = t.to == state_->name;
             bool triggered = false;
-            for (const AnimatorCondition& c : t.conditions) triggered |= c.kind == AnimatorCondition::Kind::Trigger;
+            for (const AnimatorCondition& c : t.conditions)
+                triggered |= c.kind == AnimatorCondition::Kind::Trigger;
             if (fromAny && restartsItself && !triggered) continue;
             if (!Applies(t, stateTime_)) continue;
             for (const AnimatorCondition& c : t.conditions) {

@@ -6,6 +6,8 @@
 namespace grue {
 namespace {
 
+constexpr float kGlowShare = 0.5f;
+
 // One unit cube shared by every particle of every system, so all of them batch together.
 const std::shared_ptr<const Mesh>& Voxel() {
     static const std::shared_ptr<const Mesh> voxel = MeshShapes::Box(glm::vec3(1.0f));
@@ -34,7 +36,8 @@ void ParticleSystem::AppendDrawItems(const RenderQueue::View& view, RenderQueue&
         Material& look = voxels_.materials[i];
         glm::vec4 colour = glm::mix(startColor, endColor, life);
         look.SetColor(colour);
-        if (glows) look.SetColor(Material::kEmissionColor, glm::vec4(glm::vec3(colour), 1.0f));
+        // Half its colour again as light: bright in shade, still its own colour in the sun.
+        if (glows) look.SetColor(Material::kEmissionColor, glm::vec4(glm::vec3(colour) * kGlowShare, 1.0f));
         if (RenderQueue::IsInvisible(look)) continue;
         glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), centre), glm::vec3(size));
         queue.Add({&voxels_, &mesh, mesh.subMeshes().front(), &look, nullptr, model,

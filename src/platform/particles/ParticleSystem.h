@@ -56,7 +56,7 @@ public:
     float endSizeFactor = 1.0f;  // size at the end of a life, as a part of the start size
     glm::vec4 startColor{1.0f};
     glm::vec4 endColor{1.0f};
-    bool glows = false;   // the colour also shines, so the voxel stays bright in shade
+    bool glows = false;    // the colour also shines, so the voxel stays bright in shade
     float gravity = 0.0f;  // downward acceleration, units per second squared
     ParticleShape shape = ParticleShape::Point;
     float radius = 0.0f;
