@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/particles/ParticleSystem.h"
 #include "support/TestEngine.h"
 
@@ -68,6 +70,36 @@ TEST_F(ParticleFixture, EveryCycleBurstsHoweverLongTheFrames) {
         // Cycles begin at 0, 0.25, 0.5 and 0.75; the late burst of the last one is still to come.
         EXPECT_EQ(system.particleCount(), 4 * 5 + 3) << frame;
     }
+}
+
+// Every living particle goes to the camera as a voxel of one shared mesh, so the batch path draws
+// them all with one instanced call; shadows and hidden layers get none.
+TEST_F(ParticleFixture, LivingParticlesReachTheCameraAsOneBatchOfVoxels) {
+    ParticleSystem& glow = Make();
+    ParticleSystem& splash = Make();
+    for (ParticleSystem* system : {&glow, &splash}) {
+        system->bursts = {{0.0f, 8}};
+        system->startSpeed = {0.0f, 0.0f};
+        system->Play();
+    }
+    splash.space = ParticleSpace::World;
+    t.Step();
+    RenderQueue::View view{glm::ortho(-10.0f, 10.0f, -10.0f, 10.0f, -10.0f, 10.0f),
+                           glm::vec3(0.0f, 0.0f, -5.0f), [](int layer) { return layer == 0; }};
+    RenderQueue queue;
+    glow.AppendDrawItems(view, queue);
+    splash.AppendDrawItems(view, queue);
+    queue.Sort();
+    ASSERT_EQ(queue.opaque.size(), 16u);
+    for (const DrawItem& item : queue.opaque) EXPECT_TRUE(RenderQueue::SameBatch(queue.opaque.front(), item));
+
+    RenderQueue none;
+    view.shadowCastersOnly = true;
+    glow.AppendDrawItems(view, none);
+    view.shadowCastersOnly = false;
+    glow.gameObject()->layer = 3;
+    glow.AppendDrawItems(view, none);
+    EXPECT_TRUE(none.opaque.empty() && none.transparent.empty());
 }
 
 TEST_F(ParticleFixture, ACopyOfATemplatePlaysOnAwakeAndTheTemplateDoesNot) {

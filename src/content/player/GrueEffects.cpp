@@ -98,7 +98,7 @@ std::shared_ptr<SceneObject> MakeLandDustEffect() {
     object->localPosition = glm::vec3(0.0f, -0.45f, 0.0f);
     e.loop = false;
     e.duration = 0.1f;
-    e.bursts = {{0.0f, 10}};
+    e.bursts = {{0.0f, 12}};
     e.rateOverTime = 0.0f;
     e.shape = ParticleShape::Cone;
     // Nearly flat: the puff spreads sideways along the ground.
@@ -107,10 +107,11 @@ std::shared_ptr<SceneObject> MakeLandDustEffect() {
     e.space = ParticleSpace::World;
     e.startLifetime = {0.25f, 0.45f};
     e.startSpeed = {0.6f, 1.2f};
-    e.startSize = {0.06f, 0.1f};
+    e.startSize = {0.08f, 0.12f};
     e.endSizeFactor = 0.2f;
-    e.startColor = {0.92f, 0.9f, 0.82f, 0.9f};
-    e.endColor = {0.92f, 0.9f, 0.82f, 0.0f};
+    // Earthy, so the puff shows against the pale grass.
+    e.startColor = {0.72f, 0.64f, 0.5f, 0.9f};
+    e.endColor = {0.72f, 0.64f, 0.5f, 0.0f};
     e.gravity = 2.0f;
     return object;
 }
