@@ -50,7 +50,8 @@ Routine PictureLoader::DecodeQueue() {
     while (!queue_.empty()) {
         Request request = std::move(queue_.front());
         queue_.pop_front();
-        if (auto cached = cache_.find(request.path); cached != cache_.end() && Serves(cached->second, request)) {
+        if (auto cached = cache_.find(request.path);
+            cached != cache_.end() && Serves(cached->second, request)) {
             request.answer(request.path, cached->second.picture);
             continue;
         }
@@ -58,7 +59,8 @@ Routine PictureLoader::DecodeQueue() {
         auto decoding = RunInBackground([path = request.path, size]() -> std::optional<Loaded> {
             std::optional<Image> image = Image::ReadPng(path);
             if (!image) return std::nullopt;
-            bool whole = size.x <= 0 || size.y <= 0 || (image->width() <= size.x && image->height() <= size.y);
+            bool whole =
+                size.x <= 0 || size.y <= 0 || (image->width() <= size.x && image->height() <= size.y);
             Image shown = whole ? std::move(*image) : image->FitWithin(size);
             return Loaded{std::make_shared<Texture>(std::make_shared<const Image>(std::move(shown))), whole};
         });

@@ -217,8 +217,10 @@ void ScreenShot::OnApplicationQuit() {
     left.splice(left.end(), pending_);
     StopAllCoroutines();
     for (PendingPicture& shot : left) {
-        if (shot.dropped) Drop(shot);
-        else FinishNow(shot);
+        if (shot.dropped)
+            Drop(shot);
+        else
+            FinishNow(shot);
     }
 }
 
@@ -264,7 +266,8 @@ void ScreenShot::Drop(PendingPicture& shot) {
 
 void ScreenShot::KeepRecords(std::size_t count) {
     auto& records = PlayerStatus::screenShotDatas;
-    if (records.size() > count) records.erase(records.begin(), records.end() - static_cast<std::ptrdiff_t>(count));
+    if (records.size() > count)
+        records.erase(records.begin(), records.end() - static_cast<std::ptrdiff_t>(count));
 }
 
 bool ScreenShot::PrepareFolder() {
@@ -273,8 +276,10 @@ bool ScreenShot::PrepareFolder() {
     std::vector<std::string> ownExtras;
     for (const auto& file : ListFiles(path)) {
         std::string name = file.filename().string();
-        if (IsPictureName(name)) pictures.push_back(file.string());
-        else if (IsOwnExtra(name)) ownExtras.push_back(file.string());
+        if (IsPictureName(name))
+            pictures.push_back(file.string());
+        else if (IsOwnExtra(name))
+            ownExtras.push_back(file.string());
     }
     if (!pictures.empty() && static_cast<std::int64_t>(pictures.size()) >= maxScreenShotNumber) {
         DeleteOldest(pictures, ownExtras);
@@ -282,7 +287,8 @@ bool ScreenShot::PrepareFolder() {
     return true;
 }
 
-void ScreenShot::DeleteOldest(const std::vector<std::string>& pictures, const std::vector<std::string>& ownExtras) {
+void ScreenShot::DeleteOldest(const std::vector<std::string>& pictures,
+                              const std::vector<std::string>& ownExtras) {
     // The names are times of death, so the first in text order is the oldest.
     const std::string& oldest = *std::min_element(pictures.begin(), pictures.end());
     bool deleted = RemoveFile(oldest);

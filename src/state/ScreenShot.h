@@ -70,8 +70,8 @@ private:
     struct PendingPicture {
         std::string fileName;
         bool dropped = false;
-        bool prepared = false;     // the folder is made and pruned
-        bool screenRead = false;   // the frame of the picture is chosen
+        bool prepared = false;    // the folder is made and pruned
+        bool screenRead = false;  // the frame of the picture is chosen
         std::optional<Image> picture;
         std::future<std::vector<std::uint8_t>> encoding;
     };

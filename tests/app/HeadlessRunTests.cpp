@@ -23,14 +23,16 @@ constexpr const char* kReturningPlayer =
 
 class HeadlessRun : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("grue-run-" + std::to_string(getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("grue-run-" + std::to_string(getpid()));
     void SetUp() override {
         ResetGlobals();
         std::filesystem::create_directories(dir);
     }
     void TearDown() override {
         ResetGlobals();
-        std::filesystem::permissions(dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+        std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add);
         std::filesystem::remove_all(dir);
     }
     nlohmann::json Run(LaunchOptions options) {
@@ -55,8 +57,8 @@ TEST_F(HeadlessRun, RunsTheScenesWritesTheReportAndSavesOnQuit) {
     auto report = Run(options);
 
     EXPECT_EQ(report["frames"], 20);  // the script quit at frame 20
-    for (const char* member : {"playStatus", "scene", "frames", "wallSeconds", "coins", "grueCoins", "currentSkin",
-                               "ownedSkins", "currentScore", "maxScore", "deaths", "log"}) {
+    for (const char* member : {"playStatus", "scene", "frames", "wallSeconds", "coins", "grueCoins",
+                               "currentSkin", "ownedSkins", "currentScore", "maxScore", "deaths", "log"}) {
         EXPECT_TRUE(report.contains(member)) << member;
     }
     EXPECT_EQ(report["deaths"].size(), 7u);
@@ -105,7 +107,8 @@ TEST_F(HeadlessRun, ASeedReplaysExactlyWithPicturesTaken) {
         for (int i = 0, frame = 10; frame < 6000; ++i, frame += 15) {
             // Taps that hop into the traffic, and now and then one where the restart button shows.
             int y = i % 4 == 3 ? 985 : (i % 2 ? 600 : 702);
-            script << frame << " down " << kWidth / 2 << " " << y << "\n" << frame + 1 << " up " << kWidth / 2 << " " << y << "\n";
+            script << frame << " down " << kWidth / 2 << " " << y << "\n"
+                   << frame + 1 << " up " << kWidth / 2 << " " << y << "\n";
         }
     }
     LaunchOptions options;
@@ -151,7 +154,8 @@ TEST_F(HeadlessRun, KeepsTheSaveAcrossRuns) {
 TEST_F(HeadlessRun, AnUnwritableDataFolderIsOneClearErrorNotACrash) {
     if (geteuid() == 0) GTEST_SKIP() << "root can write anywhere";
     std::filesystem::create_directories(dir / "locked");
-    std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(dir / "locked",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     LaunchOptions options;
     options.headless = true;
     options.dataDir = dir / "locked" / "data";

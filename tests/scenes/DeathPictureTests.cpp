@@ -46,7 +46,8 @@ protected:
         return menu->gameObject()->activeInHierarchy() && menu->alpha > 0.0f;
     }
 
-    std::filesystem::path data = std::filesystem::temp_directory_path() / ("grue-death-" + std::to_string(getpid()));
+    std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("grue-death-" + std::to_string(getpid()));
     testing::GameRun run{{.dataDirectory = data}};
     HeadlessRenderer renderer{run.t.engine(), {216, 468}};
     std::string photo;

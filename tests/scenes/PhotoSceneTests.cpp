@@ -149,7 +149,9 @@ TEST_F(PhotoAlbum, PicturesAreKeptAtTheSizeTheyAreShown) {
     ASSERT_TRUE(Image(kSide, kSide * 2, kNewerColour).WritePng(File(kNewer)));
     Open({Record(kNewer, "death_blank", "2024/01/02 09:00:00", 1, "Drowned")});
     ASSERT_TRUE(StepUntil([this] { return PicturesLoaded(); }));
-    auto shownSize = [](const RawPicture& picture) { return picture.GetComponent<UIRect>()->screenRect().size(); };
+    auto shownSize = [](const RawPicture& picture) {
+        return picture.GetComponent<UIRect>()->screenRect().size();
+    };
 
     const RawPicture& cell = *Cell(0)->picture;
     const Image& inCell = cell.texture->image();

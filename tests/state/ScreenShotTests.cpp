@@ -114,7 +114,8 @@ TEST_F(DeathPictures, AtTheBoundTheOldestPictureGoesWithItsRecordAndTheGamesOwnL
     };
     // What the player or another program keeps in the folder is not the game's: it neither counts
     // towards the bound nor goes.
-    const std::vector<std::string> foreign = {"album.meta", "metadata.json", "holiday.png", "2024-01-01_10-00-00.jpg"};
+    const std::vector<std::string> foreign = {"album.meta", "metadata.json", "holiday.png",
+                                              "2024-01-01_10-00-00.jpg"};
     for (const Case& c : {Case{30, 30, 30}, Case{32, 30, 32}, Case{29, 30, 30}}) {
         SCOPED_TRACE(std::to_string(c.pictures) + " pictures, bound " + std::to_string(c.bound));
         std::filesystem::remove_all(folder());

@@ -85,7 +85,8 @@ std::shared_ptr<SceneObject> MakePhotoCell() {
     float details = below + message + 20.0f + kDetailLine * 0.5f;
     item->date = AddCellText(*cell, "Date", details, kDetailLine, kDetailSize);
     item->deathCount = AddCellText(*cell, "DeathCount", details + kDetailLine, kDetailLine, kDetailSize);
-    item->causeOfDeath = AddCellText(*cell, "CauseOfDeath", details + 2.0f * kDetailLine, kDetailLine, kDetailSize);
+    item->causeOfDeath =
+        AddCellText(*cell, "CauseOfDeath", details + 2.0f * kDetailLine, kDetailLine, kDetailSize);
     return cell;
 }
 
