@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "creatures/RedavIvoManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Globals.h"
 #include "platform/core/SceneObject.h"
@@ -39,6 +40,8 @@ constexpr float kStuckCentrePull = 1.0f;
 // After a touch the bot lets the hop begin before it looks again.
 constexpr double kDecisionPause = 0.1;
 constexpr float kSwipeFraction = 0.25f;
+// Seconds before the RedavIvo takes the controls from which the bot hops forward at any risk.
+constexpr float kRedavIvoMargin = 3.0f;
 
 // The stroke of a swipe a quarter of the screen wide, well past any swipe threshold.
 glm::vec2 StrokeFor(BotMove move) {
@@ -97,7 +100,7 @@ void AutoPlayer::Update() {
         lastProgressTime_ = now;
         return;
     }
-    if (PlayerStatus::playStatus != PlayStatus::Playing || !Standing()) return;
+    if (PlayerStatus::playStatus != PlayStatus::Playing || !Standing() || stall) return;
     BotMove move = Decide(Where(), now);
     if (move == BotMove::None) return;
     Press(TapPoint(), StrokeFor(move));
@@ -175,13 +178,20 @@ BotMove AutoPlayer::Decide(const Footing& at, double now) {
     if (careful && careful->progress > 0) return careful->first;
     // No way on by the careful reading. Waiting costs nothing on quiet ground, for a while; on a
     // log drifting to the edge or in a vehicle's lane the bot reads the rows boldly at once.
-    if (careful && !forecast_.IsExposed(at.x) && stalled < kPatience) return careful->first;
+    if (careful && !forecast_.IsExposed(at.x) && stalled < kPatience && !RedavIvoNear()) return careful->first;
     forecast_.Capture(at.x - kRowsBehind, at.x + kRowsAhead, kBold);
     auto bold = planner_.Plan(forecast_, at);
+    // Better a risky hop than the RedavIvo, which never misses.
+    if (RedavIvoNear()) return bold && bold->progress > 0 ? bold->first : BotMove::Forward;
     bool giveUp = stalled >= 3.0 * kPatience;
     if (bold && (bold->progress > 0 || !giveUp)) return bold->first;
     if (careful && !giveUp) return careful->first;
     return planner_.LeastBad(forecast_, at, giveUp);
+}
+
+bool AutoPlayer::RedavIvoNear() {
+    const RedavIvoManager* redavIvo = RedavIvoManager::Instance;
+    return redavIvo && redavIvo->stayTimer >= redavIvo->StallSec() - kRedavIvoMargin;
 }
 
 void AutoPlayer::Press(glm::vec2 start, glm::vec2 stroke) {

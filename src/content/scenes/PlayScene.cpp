@@ -1,6 +1,7 @@
 #include "content/scenes/PlayScene.h"
 
 #include "content/audio/SoundManagerObject.h"
+#include "content/creatures/RedavIvoObject.h"
 #include "content/death/DeathTables.h"
 #include "content/player/PlayerTuning.h"
 #include "content/scenes/GameSystems.h"
@@ -80,7 +81,7 @@ void AddView(Scene& scene) {
 
 }  // namespace
 
-void RegisterPlayScene(SceneManager& scenes, bool autoplay) {
+void RegisterPlayScene(SceneManager& scenes, bool autoplay, bool stall) {
     SceneRecipe recipe;
     recipe.steps.push_back(AddGameSystems);
     recipe.steps.push_back(AddSceneLoader);
@@ -91,11 +92,13 @@ void RegisterPlayScene(SceneManager& scenes, bool autoplay) {
     // After the strip, so the manager's start finds the theme's ambience.
     recipe.steps.push_back([](Scene& scene) { scene.AddRoot(BuildSoundManager()); });
     recipe.steps.push_back(AddPlaySceneCanvases);
+    // After the character and the camera rig, which it watches and joins.
+    recipe.steps.push_back(AddRedavIvo);
     recipe.steps.push_back([](Scene& scene) { scene.AddRoot(BuildLeaderboardScreen()); });
     if (autoplay) {
-        recipe.steps.push_back([](Scene& scene) {
+        recipe.steps.push_back([stall](Scene& scene) {
             auto bot = SceneObject::Create("AutoPlayer");
-            bot->AddComponent<AutoPlayer>();
+            bot->AddComponent<AutoPlayer>()->stall = stall;
             scene.AddRoot(bot);
         });
     }
