@@ -26,7 +26,8 @@ public:
     static AutoPlayer* Instance;
 
     Ref<Player> player;  // the current run's character, found in each new scene
-    // Starts each run and then stands still, so the RedavIvo's whole punishment can be watched.
+    // Starts a run and then stands still, so the RedavIvo's whole punishment can be watched; it
+    // stays on the death menu afterwards.
     bool stall = false;
 
     void Awake() override;
@@ -39,6 +40,7 @@ private:
     BotMove Decide(const Footing& at, double now);
     // The RedavIvo is close: only a hop beyond the best distance keeps it away.
     static bool RedavIvoNear();
+    BotMove Onward(const Footing& at);
     Player* FindPlayer();
     bool DeathMenuShown() const;
     void PressButton(std::initializer_list<std::string_view> names, double now);

@@ -8,6 +8,7 @@
 #include "content/scenes/LoaderCanvas.h"
 #include "content/scenes/StartScene.h"
 #include "content/terrain/TerrainSettings.h"
+#include "content/ui/AchievementScreen.h"
 #include "content/ui/LeaderboardScreen.h"
 #include "content/ui/PlaySceneCanvases.h"
 #include "platform/core/SceneManager.h"
@@ -94,7 +95,11 @@ void RegisterPlayScene(SceneManager& scenes, bool autoplay, bool stall) {
     recipe.steps.push_back(AddPlaySceneCanvases);
     // After the character and the camera rig, which it watches and joins.
     recipe.steps.push_back(AddRedavIvo);
-    recipe.steps.push_back([](Scene& scene) { scene.AddRoot(BuildLeaderboardScreen()); });
+    recipe.steps.push_back([](Scene& scene) {
+        scene.AddRoot(BuildLeaderboardScreen());
+        scene.AddRoot(BuildAchievementScreen());
+        scene.AddRoot(BuildAchievementNotice());
+    });
     if (autoplay) {
         recipe.steps.push_back([stall](Scene& scene) {
             auto bot = SceneObject::Create("AutoPlayer");
