@@ -25,12 +25,16 @@ constexpr float kButtonLabelSize = 56.0f;
 constexpr glm::vec2 kButtonSize{400.0f, 140.0f};
 // Thirteen rows a page, two pages.
 constexpr int kRowsPerPage = 13;
-constexpr float kRowsTop = -230.0f;
-constexpr float kRowStep = 132.0f;
-constexpr glm::vec2 kRowSize{920.0f, 124.0f};
-constexpr float kTickSize = 84.0f;
-constexpr float kRowTitleSize = 44.0f;
-constexpr float kRowTextSize = 32.0f;
+constexpr float kRowsTop = -200.0f;
+constexpr float kRowStep = 118.0f;
+constexpr glm::vec2 kRowSize{920.0f, 110.0f};
+constexpr float kTickSize = 80.0f;
+constexpr float kRowTitleSize = 46.0f;
+constexpr float kRowTextSize = 34.0f;
+// The buttons side by side under the rows, the page number above them.
+constexpr float kButtonsY = 90.0f;
+constexpr float kButtonsApart = 250.0f;
+constexpr float kPageY = 250.0f;
 constexpr float kProgressSize = 44.0f;
 
 // The notice: at the top, over the score, briefly.
@@ -48,9 +52,9 @@ AchievementUIManager::Row AddRow(SceneObject& card, int index) {
     AddPicture(*object, UISprites::PanelSprite(UIPalette::kLilac, kRowSize, 30.0f));
     SceneObject* tick = AddWidget(*object, "Tick", {0.0f, 0.5f}, {24.0f, 0.0f}, glm::vec2(kTickSize), {0.0f, 0.5f});
     AddPicture(*tick, UISprites::TickSprite(kTickSize));
-    SceneObject* title = AddWidget(*object, "Title", {0.0f, 1.0f}, {130.0f, -8.0f}, {600.0f, 58.0f}, {0.0f, 1.0f});
+    SceneObject* title = AddWidget(*object, "Title", {0.0f, 1.0f}, {130.0f, -4.0f}, {600.0f, 58.0f}, {0.0f, 1.0f});
     row.title = AddText(*title, kRowTitleSize, UIPalette::kInk, TextAnchor::MiddleLeft);
-    SceneObject* text = AddWidget(*object, "Text", {0.0f, 0.0f}, {130.0f, 8.0f}, {640.0f, 52.0f}, {0.0f, 0.0f});
+    SceneObject* text = AddWidget(*object, "Text", {0.0f, 0.0f}, {130.0f, 4.0f}, {640.0f, 48.0f}, {0.0f, 0.0f});
     row.text = AddText(*text, kRowTextSize, UIPalette::kGrape, TextAnchor::MiddleLeft);
     SceneObject* progress = AddWidget(*object, "Progress", {1.0f, 0.5f}, {-24.0f, 0.0f}, {140.0f, 80.0f}, {1.0f, 0.5f});
     row.progress = AddText(*progress, kProgressSize, UIPalette::kInk, TextAnchor::MiddleRight);
@@ -75,12 +79,12 @@ std::shared_ptr<SceneObject> BuildAchievementScreen() {
     AddLocalizedText(*title, "achievement_title", kTitleSize, UIPalette::kInk);
     for (int i = 0; i < kRowsPerPage; ++i) manager->rows.push_back(AddRow(*card, i));
 
-    SceneObject* page = AddWidget(*card, "Page", {0.5f, 0.0f}, {0.0f, 220.0f}, {300.0f, 60.0f});
+    SceneObject* page = AddWidget(*card, "Page", {0.5f, 0.0f}, {0.0f, kPageY}, {300.0f, 60.0f});
     manager->pageText = AddText(*page, kRowTextSize, UIPalette::kGrape);
-    Button* next = AddLabelledButton(*card, "NextPageButton", {0.25f, 0.0f}, {0.0f, 100.0f}, kButtonSize,
-                                     UIPalette::kChoiceButton, "btn_next", kButtonLabelSize);
+    Button* next = AddLabelledButton(*card, "NextPageButton", {0.5f, 0.0f}, {-kButtonsApart, kButtonsY},
+                                     kButtonSize, UIPalette::kChoiceButton, "btn_next", kButtonLabelSize);
     next->onClick.AddListener(manager, &AchievementUIManager::NextPage);
-    Button* close = AddLabelledButton(*card, "CloseButton", {0.75f, 0.0f}, {0.0f, 100.0f}, kButtonSize,
+    Button* close = AddLabelledButton(*card, "CloseButton", {0.5f, 0.0f}, {kButtonsApart, kButtonsY}, kButtonSize,
                                       UIPalette::kGrapeButton, "btn_close", kButtonLabelSize);
     close->onClick.AddListener(manager, &AchievementUIManager::Close);
 
