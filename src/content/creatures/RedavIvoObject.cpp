@@ -35,13 +35,6 @@ const glm::vec3 kRedavIvoCameraAngles{30.0f, 90.0f, 0.0f};
 constexpr float kRedavIvoCameraFieldOfView = 90.0f;
 constexpr float kRedavIvoCameraNear = 0.05f;
 
-SceneObject* FindRoot(Scene& scene, const char* name) {
-    for (const auto& root : scene.roots()) {
-        if (root->name() == name) return root.get();
-    }
-    return nullptr;
-}
-
 Camera* AddRedavIvoCamera(SceneObject& rig) {
     int layer = LayerMask::GetMask({"RedavIvo"});
     if (SceneObject* main = rig.Find("Main Camera")) {
@@ -85,8 +78,8 @@ void AddRedavIvo(Scene& scene) {
     manager->messageSE = redavivo_sounds::Message();
     manager->glitchSE = redavivo_sounds::Glitch();
     manager->crushSE = redavivo_sounds::Crush();
-    if (SceneObject* player = FindRoot(scene, "Player")) manager->player = Ref<Player>(player->GetComponent<Player>());
-    if (SceneObject* rig = FindRoot(scene, "CameraRig")) manager->redavivoCamera = AddRedavIvoCamera(*rig);
+    if (SceneObject* player = scene.FindRoot("Player")) manager->player = Ref<Player>(player->GetComponent<Player>());
+    if (SceneObject* rig = scene.FindRoot("CameraRig")) manager->redavivoCamera = AddRedavIvoCamera(*rig);
     scene.AddRoot(MakeWarningCanvas(*manager));
     scene.AddRoot(object);
     // The glitch picture survives scene loads; a reloaded scene's copy goes away by itself.

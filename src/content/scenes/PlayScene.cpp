@@ -46,16 +46,9 @@ void AddCharacter(Scene& scene) {
     scene.AddRoot(input);
 }
 
-SceneObject* FindRoot(Scene& scene, const char* name) {
-    for (const auto& root : scene.roots()) {
-        if (root->name() == name) return root.get();
-    }
-    return nullptr;
-}
-
 void AddStrip(Scene& scene) {
     auto generator = MakeTerrainGenerator();
-    generator->GetComponent<TerrainGenerator>()->player = Ref<SceneObject>(FindRoot(scene, "Player"));
+    generator->GetComponent<TerrainGenerator>()->player = Ref<SceneObject>(scene.FindRoot("Player"));
     scene.AddRoot(generator);
 }
 
@@ -63,7 +56,7 @@ void AddView(Scene& scene) {
     auto rig = SceneObject::Create("CameraRig");
     auto* follow = rig->AddComponent<FollowPlayer>();
     ConfigureFollowPlayer(*follow);
-    follow->player = Ref<Player>(FindRoot(scene, "Player")->GetComponent<Player>());
+    follow->player = Ref<Player>(scene.FindRoot("Player")->GetComponent<Player>());
     auto camera = SceneObject::Create("Main Camera");
     camera->tag = Camera::kMainCameraTag;
     camera->AddComponent<Camera>();
