@@ -146,6 +146,7 @@ Routine ScreenShot::Capture(std::string fileName, int delayFrame) {
     auto encoding = RunInBackground([picture = std::move(*picture)] { return picture.EncodePng(); });
 
     co_await WaitFrames(kStepFrames);
+    if (Engine::Current().clock().simulated()) encoding.wait();
     co_await Wait::Until([&encoding] { return IsReady(encoding); });
     WritePicture(target, encoding.get());
 }

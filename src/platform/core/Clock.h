@@ -24,6 +24,9 @@ public:
     std::int64_t frameCount() const { return frameCount_; }
     // Local wall-clock time at the start of this frame.
     DateTime Now() const { return now_; }
+    // True for the simulated clock: work beside the game is then joined at fixed frames, so a
+    // seed replays exactly however busy the machine is.
+    virtual bool simulated() const { return false; }
 
 protected:
     // Seconds since the previous frame (uncapped) and the wall-clock time now.
@@ -57,6 +60,7 @@ public:
     // Lets a test spend extra simulated time in the next frame (a long stall, a day passing).
     void AddPendingTime(double seconds) { pending_ += seconds; }
     double frameTime() const { return frameTime_; }
+    bool simulated() const override { return true; }
 
 protected:
     double ElapsedSinceLastFrame() override;
