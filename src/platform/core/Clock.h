@@ -24,8 +24,8 @@ public:
     std::int64_t frameCount() const { return frameCount_; }
     // Local wall-clock time at the start of this frame.
     DateTime Now() const { return now_; }
-    // True for the simulated clock: work beside the game is then joined at fixed frames, so a
-    // seed replays exactly however busy the machine is.
+    // True when frames do not follow real time (headless runs and tests): work beside the game
+    // must then finish at a fixed frame, or a seed would not replay the same.
     virtual bool simulated() const { return false; }
 
 protected:
