@@ -36,7 +36,7 @@ void PlaySceneUIManager::Start() {
     }
     if (Text* text = version.get()) text->SetText(PlayerStatus::version);
     SetShown(optionCanvas, false);
-    if (Text* text = coinText.get()) text->SetText(std::to_string(PlayerStatus::coins));
+    ShowStoredCoins();
     PlayerStatus::playCoinDisplay = this;
     Instance = this;
 }

@@ -81,6 +81,8 @@ public:
     void ShowGrueMessage(const std::string& message, float textFadeInSec, float textShowingSec,
                          float textFadeOutSec);
     void UpdateCoinText(int increase);
+    // The counter jumps to the stored coins.
+    void ShowStoredCoins();
     void UpdateCoinPanel(float fadeInSec, float showSec, float fadeOutSec, int coinNum);
     void FadeInCoinPanel(float fadeInSec, float showSec, float fadeOutSec, int coinNum);
     void FadeOutCoinPanel(float fadeOutSec);
@@ -102,8 +104,11 @@ private:
     void UpdateDead();
     void UpdateOption();
     void BuildDeathMenu();
-    std::vector<Button*> ChooseDeathMenuButtons();
+    // The rolls that read the run's distance come first; the gacha is offered on the banked coins,
+    // which the counter shows.
+    std::vector<Button*> ChooseDeathMenuButtons(bool bonusStageWon, bool bonusWon);
     void PlaceDeathMenuButtons(const std::vector<Button*>& buttons);
+    long ShownCoins() const;
     bool RunStartTouched() const;
     void HideHomeButtons();
     SceneObject* TitleParent() const;

@@ -109,10 +109,10 @@ TEST(PlayersDay, TheHomeScreensButtonsOpenTheRankingsAndTheAlbum) {
 }
 
 // The death menu of a run that died at 12 m, for the hidden chances, the save and the login
-// bonus given by each case.
+// bonus given by each case. The gacha is offered on the coins the counter shows: the banked total.
 struct MenuCase {
     const char* name;
-    int coins;
+    int coins;  // once the run's coins are banked
     int grueCoins;
     bool stageWon, bonusWon, adWon, loginBonus;
     std::vector<std::string> buttons;
@@ -129,7 +129,6 @@ TEST_P(DeathMenu, OffersTheButtonsItsRulesChooseInTheirPlaces) {
     ASSERT_TRUE(run.StepUntil([&] { return run.AtHome(); }));
     run.Touch(run.GamePoint());
     ASSERT_EQ(PS::playStatus, PlayStatus::Playing);
-    PS::coins = c.coins;
     PS::grueCoins = c.grueCoins;
     PS::loginBonusAvailable = c.loginBonus;
     Player& player = *run.player();
@@ -140,7 +139,9 @@ TEST_P(DeathMenu, OffersTheButtonsItsRulesChooseInTheirPlaces) {
     PS::bonusProb = c.bonusWon ? static_cast<float>(coins.bonusDenominator) : 0.0f;
     PS::bonusAdProb = c.adWon ? static_cast<float>(coins.bonusAdDenominator) : 0.0f;
     PS::currentScore = 12;
-    const int expectedCoins = c.coins + coins.GetCoinFromDistance(12);
+    ASSERT_GT(coins.GetCoinFromDistance(12), 0);
+    PS::coins = c.coins - coins.GetCoinFromDistance(12);
+    const int expectedCoins = c.coins;
 
     PlaySceneUIManager& screen = *PlaySceneUIManager::Instance;
     ASSERT_TRUE(run.StepUntil([&] { return screen.deathMenuCanvas->gameObject()->activeSelf(); }));
@@ -196,6 +197,29 @@ INSTANTIATE_TEST_SUITE_P(
                  {"SpRestartButton", "SpecialGachaButton", "AdButtonOff"},
                  {"ThreeButtonPosA", "ThreeButtonPosB", "ThreeButtonPosC"}}),
     [](const ::testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.name); });
+
+// Coins picked up just before a death are still counting up when the menu shows the banked
+// total: the counter never shows more than is stored, and ends on it.
+TEST(PlayersDay, TheCoinCounterEndsOnTheStoredCoinsWhenADeathCutsItsCountUp) {
+    testing::GameRun run({});
+    testing::SaveReturningPlayer();
+    PS::Coins(101);
+    run.t->scenes().LoadScene(kPlayScene);
+    ASSERT_TRUE(run.StepUntil([&] { return run.AtHome(); }));
+    run.Touch(run.GamePoint());
+    ASSERT_EQ(PS::playStatus, PlayStatus::Playing);
+    PlaySceneUIManager& screen = *PlaySceneUIManager::Instance;
+    PS::Coins(PS::coins + 30);  // a handful of pickups at once start the panel's count-up
+    run.t.StepSeconds(0.6);
+    run.player()->Die(CauseOfDeath::Accident);
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        run.t.Step();
+        ASSERT_LE(std::stol(screen.coinText->text()), PS::coins) << frame;
+    }
+    ASSERT_FALSE(screen.deathMenuButtons().empty());
+    EXPECT_EQ(screen.coinText->text(), std::to_string(PS::coins));
+    EXPECT_EQ(Saved(run)["coins"], PS::coins);
+}
 
 // The bot plays day-long sessions, run after run, through the death menu's restart: each death
 // is one menu that banks the run once, and each restart is a fresh scene. Sessions go on until
