@@ -221,6 +221,30 @@ TEST(PlayersDay, TheCoinCounterEndsOnTheStoredCoinsWhenADeathCutsItsCountUp) {
     EXPECT_EQ(Saved(run)["coins"], PS::coins);
 }
 
+// Minimised mid-run, the game stands where it was: no time passes, so no car, river or RedavIvo
+// takes the Grue, and taps on the hidden window do nothing. It goes on when restored.
+TEST(PlayersDay, MinimisingStopsTheRunWhereItStands) {
+    testing::GameRun run({});
+    testing::SaveReturningPlayer();
+    run.t->scenes().LoadScene(kPlayScene);
+    ASSERT_TRUE(run.StepUntil([&] { return run.AtHome(); }));
+    run.Touch(run.GamePoint());
+    ASSERT_TRUE(run.StepUntil([&] { return run.Standing(); }, 2.0));
+    const glm::vec3 at = run.player()->m_transform->position();
+    const double time = run.t->clock().time();
+    run.t->SendApplicationPause(true);
+    for (int second = 0; second < 60; ++second) {
+        run.Touch(run.GamePoint());
+        run.t.StepSeconds(1.0);
+    }
+    EXPECT_EQ(PS::playStatus, PlayStatus::Playing);
+    EXPECT_EQ(run.t->clock().time(), time);
+    EXPECT_EQ(run.player()->m_transform->position(), at);
+    run.t->SendApplicationPause(false);
+    run.t.Step();
+    EXPECT_NEAR(run.t->clock().time(), time + 1.0 / 60.0, 1e-9) << "the pause is not made up in one step";
+}
+
 // The bot plays day-long sessions, run after run, through the death menu's restart: each death
 // is one menu that banks the run once, and each restart is a fresh scene. Sessions go on until
 // the strip has drowned the Grue and run it over.
