@@ -166,16 +166,17 @@ TEST_F(PlaySceneScreens, TheOptionWidgetsChangeAndSaveTheOptions) {
     EXPECT_EQ(Widget("OptionCanvas/Card/LanguageENG")->GetComponent<Picture>()->sprite.name,
               "ui/button/choice/196x110");
 
-    // Quality applies at once and waits for the next save.
+    // Quality and volume apply and are saved at once: the next scene reloads the save.
     Tap("OptionCanvas/Card/QualityHigh");
     EXPECT_EQ(PS::optionData.quality, 3);
     t.Step();
     EXPECT_EQ(t->screenWidth(), 1080);
-    EXPECT_EQ(Saved()["optionData"]["quality"], 2);
+    EXPECT_EQ(Saved()["optionData"]["quality"], 3);
 
     Tap("OptionCanvas/Card/VolumeSlider", {0.75f, 0.5f});
     EXPECT_NEAR(PS::optionData.volume, 0.75f, 0.01f);
     EXPECT_EQ(AudioListener::volume(), PS::optionData.volume);
+    EXPECT_FLOAT_EQ(Saved()["optionData"]["volume"].get<float>(), PS::optionData.volume);
 }
 
 // The message fades in, holds and fades out; a run started during its fade-in takes it back
