@@ -221,6 +221,38 @@ TEST(PlayersDay, TheCoinCounterEndsOnTheStoredCoinsWhenADeathCutsItsCountUp) {
     EXPECT_EQ(Saved(run)["coins"], PS::coins);
 }
 
+// Taps and keys pressed while the restart covers the screen do not reach the next run: the new
+// home screen opens with the Grue on its start cell, and only a touch after it shows starts a run.
+TEST(PlayersDay, InputUnderTheRestartsOverlayIsDropped) {
+    testing::GameRun run({});
+    testing::SaveReturningPlayer();
+    run.t->scenes().LoadScene(kPlayScene);
+    ASSERT_TRUE(run.StepUntil([&] { return run.AtHome(); }));
+    run.Touch(run.GamePoint());
+    run.player()->Die(CauseOfDeath::Accident);
+    ASSERT_TRUE(run.StepUntil([] { return !PlaySceneUIManager::Instance->deathMenuButtons().empty(); }, 3.0));
+    ASSERT_TRUE(run.StepUntil([] { return PS::playable; }, 3.0));
+    ASSERT_TRUE(run.Press("RestartButton"));
+    Input& input = run.t->input();
+    const glm::vec2 at = run.GamePoint();
+    for (int frame = 0; !PS::playable || frame < 2; ++frame) {
+        ASSERT_LT(frame, 120) << "the restart gives the touches back";
+        // A finger that goes down under the overlay and stays, then quick taps and a held key.
+        if (frame == 0) input.FingerDown(1, at);
+        if (frame % 2 == 1) input.FingerDown(0, at);
+        if (frame % 2 == 0) input.FingerUp(0, at);
+        input.SetAxis("Vertical", frame > 10 ? 1.0f : 0.0f);
+        run.t.Step();
+    }
+    input.SetAxis("Vertical", 0.0f);
+    input.FingerUp(1, at);
+    run.t.StepSeconds(0.5);
+    EXPECT_EQ(PS::playStatus, PlayStatus::Home);
+    EXPECT_EQ(run.player()->m_transform->position().x, 0.0f);
+    run.Touch(at);
+    EXPECT_EQ(PS::playStatus, PlayStatus::Playing);
+}
+
 // Minimised mid-run, the game stands where it was: no time passes, so no car, river or RedavIvo
 // takes the Grue, and taps on the hidden window do nothing. It goes on when restored.
 TEST(PlayersDay, MinimisingStopsTheRunWhereItStands) {
