@@ -10,41 +10,19 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Color32.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/LineBreaker.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
 
 namespace grue {
 namespace {
 
-std::size_t FirstCharacterBytes(std::string_view text) {
-    std::size_t n = 1;
-    while (n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) ++n;
-    return n;
-}
-
 // Lines of a text as they are shown: its own line breaks, and with wrapping on, breaks where a
 // line would pass the width.
 std::vector<std::string_view> BreakLines(ImFont& font, float size, std::string_view text, float wrapWidth) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t newline = text.find('\n', start);
-        std::string_view line =
-            text.substr(start, newline == std::string_view::npos ? newline : newline - start);
-        while (wrapWidth > 0.0f && !line.empty()) {
-            const char* cut = font.CalcWordWrapPositionA(size / font.FontSize, line.data(),
-                                                         line.data() + line.size(), wrapWidth);
-            // A box narrower than one glyph still shows a character per line.
-            std::size_t taken = cut > line.data() ? cut - line.data() : FirstCharacterBytes(line);
-            if (taken >= line.size()) break;
-            lines.push_back(line.substr(0, taken));
-            line.remove_prefix(taken);
-            while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-        }
-        lines.push_back(line);
-        if (newline == std::string_view::npos) return lines;
-        start = newline + 1;
-    }
+    return LineBreaker::Break(text, wrapWidth, [&](std::string_view piece) {
+        return font.CalcTextSizeA(size, FLT_MAX, 0.0f, piece.data(), piece.data() + piece.size()).x;
+    });
 }
 
 }  // namespace
