@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TransparencyGroup.h"
+#include "options/LocalizeTextEvent.h"
 #include "player/Player.h"
 #include "state/PlayerStatus.h"
 
@@ -73,6 +74,8 @@ public:
     float minOffsetY = 0.0f;
     float maxOffsetY = 0.0f;
     Ref<Text> version;
+    // The home screen's best distance, its number handed to the localized words.
+    Ref<LocalizeTextEvent> bestDistanceText;
 
     void Start() override;
     void Update() override;

@@ -87,6 +87,8 @@ void UIDrawer::DrawText(const Text& text, const UINode& node) {
     int row = static_cast<int>(text.alignment) / 3;     // upper, middle, lower
     float top = row == 0 ? box.y + box.height : row == 1 ? box.center().y + height * 0.5f : box.y + height;
     ImU32 color = ColorOf(ToColor32(text.color), node.alpha);
+    const float rim = text.outlineWidth * glm::length(glm::vec3(node.toScreen[1]));
+    ImU32 rimColor = ColorOf(ToColor32(text.outlineColor), node.alpha);
     for (const auto& line : lines) {
         const char* begin = line.data();
         const char* end = line.data() + line.size();
@@ -94,6 +96,16 @@ void UIDrawer::DrawText(const Text& text, const UINode& node) {
         float left = column == 0   ? box.x
                      : column == 1 ? box.center().x - width * 0.5f
                                    : box.x + box.width - width;
+        // The rim is the glyphs drawn around the place in eight directions, under the text.
+        if (rim > 0.0f) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                for (int dy = -1; dy <= 1; ++dy) {
+                    if (dx == 0 && dy == 0) continue;
+                    glm::vec2 offset = glm::normalize(glm::vec2(dx, dy)) * rim;
+                    list_.AddText(font, size, ToImGui({left + offset.x, top + offset.y}), rimColor, begin, end);
+                }
+            }
+        }
         list_.AddText(font, size, ToImGui({left, top}), color, begin, end);
         top -= size;
     }
