@@ -198,16 +198,21 @@ INSTANTIATE_TEST_SUITE_P(
                  {"ThreeButtonPosA", "ThreeButtonPosB", "ThreeButtonPosC"}}),
     [](const ::testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.name); });
 
+// The play scene loaded for the saved player, and a run started by a touch at home.
+void StartRunFromHome(testing::GameRun& run) {
+    run.t->scenes().LoadScene(kPlayScene);
+    ASSERT_TRUE(run.StepUntil([&] { return run.AtHome(); }));
+    run.Touch(run.GamePoint());
+    ASSERT_EQ(PS::playStatus, PlayStatus::Playing);
+}
+
 // Coins picked up just before a death are still counting up when the menu shows the banked
 // total: the counter never shows more than is stored, and ends on it.
 TEST(PlayersDay, TheCoinCounterEndsOnTheStoredCoinsWhenADeathCutsItsCountUp) {
     testing::GameRun run({});
     testing::SaveReturningPlayer();
     PS::Coins(101);
-    run.t->scenes().LoadScene(kPlayScene);
-    ASSERT_TRUE(run.StepUntil([&] { return run.AtHome(); }));
-    run.Touch(run.GamePoint());
-    ASSERT_EQ(PS::playStatus, PlayStatus::Playing);
+    ASSERT_NO_FATAL_FAILURE(StartRunFromHome(run));
     PlaySceneUIManager& screen = *PlaySceneUIManager::Instance;
     PS::Coins(PS::coins + 30);  // a handful of pickups at once start the panel's count-up
     run.t.StepSeconds(0.6);
@@ -226,9 +231,7 @@ TEST(PlayersDay, TheCoinCounterEndsOnTheStoredCoinsWhenADeathCutsItsCountUp) {
 TEST(PlayersDay, InputUnderTheRestartsOverlayIsDropped) {
     testing::GameRun run({});
     testing::SaveReturningPlayer();
-    run.t->scenes().LoadScene(kPlayScene);
-    ASSERT_TRUE(run.StepUntil([&] { return run.AtHome(); }));
-    run.Touch(run.GamePoint());
+    ASSERT_NO_FATAL_FAILURE(StartRunFromHome(run));
     run.player()->Die(CauseOfDeath::Accident);
     ASSERT_TRUE(run.StepUntil([] { return !PlaySceneUIManager::Instance->deathMenuButtons().empty(); }, 3.0));
     ASSERT_TRUE(run.StepUntil([] { return PS::playable; }, 3.0));
@@ -258,9 +261,7 @@ TEST(PlayersDay, InputUnderTheRestartsOverlayIsDropped) {
 TEST(PlayersDay, MinimisingStopsTheRunWhereItStands) {
     testing::GameRun run({});
     testing::SaveReturningPlayer();
-    run.t->scenes().LoadScene(kPlayScene);
-    ASSERT_TRUE(run.StepUntil([&] { return run.AtHome(); }));
-    run.Touch(run.GamePoint());
+    ASSERT_NO_FATAL_FAILURE(StartRunFromHome(run));
     ASSERT_TRUE(run.StepUntil([&] { return run.Standing(); }, 2.0));
     const glm::vec3 at = run.player()->m_transform->position();
     const double time = run.t->clock().time();
