@@ -154,7 +154,9 @@ TEST_P(DeathMenu, OffersTheButtonsItsRulesChooseInTheirPlaces) {
         placed.push_back(place->GetChild(0)->name());
     }
     EXPECT_EQ(placed, c.buttons) << "in list order on the anchors of their number";
-    if (c.buttons.size() == 4) EXPECT_GT(PS::bonusAdProb, 0.0f) << "a full menu makes no advertisement roll";
+    if (c.buttons.size() == 4) {
+        EXPECT_GT(PS::bonusAdProb, 0.0f) << "a full menu makes no advertisement roll";
+    }
 
     EXPECT_EQ(PS::coins, expectedCoins) << "the run's coins, banked as the menu appears";
     EXPECT_EQ(Saved(run)["coins"], expectedCoins);

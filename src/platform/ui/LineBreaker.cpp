@@ -8,7 +8,8 @@ namespace {
 
 // Closing punctuation, iteration marks, the long vowel mark and small kana: never first on a line.
 constexpr std::u32string_view kNoStart =
-    U"、。，．,.）)］]｝}」』】〕〉》〙〗’”！？!?：；:;・‥…ー～〜々ゝゞヽヾぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ";
+    U"、。，．,.）)］]｝}」』】〕〉》〙〗’”！？!?：；:;"
+    U"・‥…ー～〜々ゝゞヽヾぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ";
 // Opening punctuation: never last on a line.
 constexpr std::u32string_view kNoEnd = U"（(［[｛{「『【〔〈《〘〖‘“";
 
@@ -26,7 +27,11 @@ struct Unit {
 std::pair<char32_t, std::size_t> Decode(std::string_view s, std::size_t at) {
     auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
     unsigned char lead = byte(at);
-    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+    std::size_t length = lead < 0x80           ? 1
+                         : (lead >> 5) == 0x6  ? 2
+                         : (lead >> 4) == 0xE  ? 3
+                         : (lead >> 3) == 0x1E ? 4
+                                               : 1;
     if (at + length > s.size()) return {lead, 1};
     char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
     for (std::size_t i = 1; i < length; ++i) {
@@ -39,9 +44,10 @@ std::pair<char32_t, std::size_t> Decode(std::string_view s, std::size_t at) {
 // Characters of scripts written without spaces, and their full-width punctuation: each may stand
 // at a line's end or start on its own.
 bool BreaksAlone(char32_t cp) {
-    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
-           (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x3FFFF) ||
-           cp == U'…' || cp == U'‥' || cp == U'‘' || cp == U'’' || cp == U'“' || cp == U'”';
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) ||
+           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFE30 && cp <= 0xFE4F) ||
+           (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x3FFFF) || cp == U'…' || cp == U'‥' ||
+           cp == U'‘' || cp == U'’' || cp == U'“' || cp == U'”';
 }
 
 // The paragraph's units: each CJK character, and each run of other characters between spaces.
@@ -130,7 +136,8 @@ void BreakParagraph(std::string_view text, float width, const LineBreaker::Measu
         float used = units[start].width;
         std::size_t next = start + 1;
         while (next < units.size()) {
-            float grown = used + (units[next].spaceBefore ? units[next].spaceWidth : 0.0f) + units[next].width;
+            float grown =
+                used + (units[next].spaceBefore ? units[next].spaceWidth : 0.0f) + units[next].width;
             if (grown > width) break;
             used = grown;
             ++next;
