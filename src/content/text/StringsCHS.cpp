@@ -111,6 +111,7 @@ std::span<const TextEntry> StringsCHS() {
         {"death_cause_redavivo", "磨蹭太久，有什么东西来把你带走了。"},
 
         // Loading screen
+        {"loading_progress", "加载中… {0}%"},
         {"loading_tip_1", "提示：按住再松开，可以蓄力跳得更远。"},
         {"loading_tip_2", "提示：别在原地停留太久……"},
 

@@ -111,6 +111,7 @@ std::span<const TextEntry> StringsCHT() {
         {"death_cause_redavivo", "磨蹭太久，有什麼東西來把你帶走了。"},
 
         // Loading screen
+        {"loading_progress", "載入中… {0}%"},
         {"loading_tip_1", "提示：按住再放開，可以蓄力跳得更遠。"},
         {"loading_tip_2", "提示：別在原地停留太久……"},
 

@@ -112,6 +112,7 @@ std::span<const TextEntry> StringsENG() {
         {"death_cause_redavivo", "Dawdled too long. Something came to collect."},
 
         // Loading screen
+        {"loading_progress", "Loading... {0}%"},
         {"loading_tip_1", "Tip: hold before you let go to charge a long hop."},
         {"loading_tip_2", "Tip: don't stand still for too long..."},
 

@@ -111,6 +111,7 @@ std::span<const TextEntry> StringsJPN() {
         {"death_cause_redavivo", "のんびりしすぎた。何かが迎えに来た。"},
 
         // Loading screen
+        {"loading_progress", "読み込み中… {0}%"},
         {"loading_tip_1", "ヒント：長押ししてから離すと、ためジャンプで遠くへ跳べるよ。"},
         {"loading_tip_2", "ヒント：あまり長く立ち止まらないで…"},
 
