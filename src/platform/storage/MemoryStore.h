@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 
 #include "platform/storage/KeyValueStore.h"
@@ -17,7 +18,11 @@ public:
     // While set, writes fail with this reason, as a full disk or a locked file would.
     std::optional<std::string> failWrites;
 
+    // How many times Set was called, so a test can see a write that changed nothing.
+    std::size_t writes() const { return writes_; }
+
 private:
+    std::size_t writes_ = 0;
     std::map<std::string, std::string, std::less<>> values_;
 };
 
