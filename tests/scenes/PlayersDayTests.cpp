@@ -124,11 +124,7 @@ class DeathMenu : public ::testing::TestWithParam<MenuCase> {};
 TEST_P(DeathMenu, OffersTheButtonsItsRulesChooseInTheirPlaces) {
     const MenuCase& c = GetParam();
     testing::GameRun run({});
-    testing::SaveReturningPlayer();
-    run.t->scenes().LoadScene(kPlayScene);
-    ASSERT_TRUE(run.StepUntil([&] { return run.AtHome(); }));
-    run.Touch(run.GamePoint());
-    ASSERT_EQ(PS::playStatus, PlayStatus::Playing);
+    ASSERT_TRUE(run.StartRun());
     PS::grueCoins = c.grueCoins;
     PS::loginBonusAvailable = c.loginBonus;
     Player& player = *run.player();

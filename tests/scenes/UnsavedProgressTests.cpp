@@ -6,10 +6,8 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Text.h"
 #include "player/PlaySceneUIManager.h"
-#include "scenes/SceneNames.h"
 #include "state/PlayerProfile.h"
 #include "support/GameRun.h"
-#include "support/SavedGame.h"
 
 namespace grue {
 namespace {
@@ -28,11 +26,7 @@ int Warnings(const LogCapture& capture) {
 // is written whole as soon as the store takes writes again.
 TEST(UnsavedProgress, TheDeathStillHappensThePlayerIsToldOnceAndTheNextSaveCatchesUp) {
     testing::GameRun run({});
-    testing::SaveReturningPlayer();
-    run.t->scenes().LoadScene(kPlayScene);
-    ASSERT_TRUE(run.StepUntil([&] { return run.AtHome(); }));
-    run.Touch(run.GamePoint());
-    ASSERT_EQ(PS::playStatus, PlayStatus::Playing);
+    ASSERT_TRUE(run.StartRun());
 
     LogCapture capture;
     run.t.store().failWrites = "database or disk is full";
