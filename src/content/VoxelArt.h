@@ -13,7 +13,7 @@ inline glm::vec4 Shade(const glm::vec4& colour, float factor) {
 }
 
 // A fixed scatter over voxel cells, the same on every build: speckles, bark, ragged edges.
-inline std::uint32_t VoxelHash(glm::ivec3 c) {
+constexpr std::uint32_t VoxelHash(glm::ivec3 c) {
     // Unsigned all the way: the products wrap by definition, where signed ones would overflow.
     const auto cell = glm::uvec3(c);
     std::uint32_t h = (cell.x * 73856093u) ^ (cell.y * 19349663u) ^ (cell.z * 83492791u);
