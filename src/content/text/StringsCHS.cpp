@@ -124,7 +124,7 @@ std::span<const TextEntry> StringsCHS() {
         {"license_title", "许可协议"},
         {"license_text",
          "本游戏使用了以下开源软件，各自遵循其许可协议：SDL2、SDL2_mixer、Dear ImGui、Bullet Physics、Recast "
-         "& Detour、SQLite、libcurl、nlohmann/json、GLM、stb、giflib、libepoxy、tweeny、CLI11、Noto "
+         "& Detour、SQLite、libcurl、nlohmann/json、GLM、stb、giflib、libepoxy、CLI11、Noto "
          "CJK。衷心感谢它们的作者。"},
 
         // Rankings and achievements

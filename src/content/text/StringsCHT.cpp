@@ -124,7 +124,7 @@ std::span<const TextEntry> StringsCHT() {
         {"license_title", "授權條款"},
         {"license_text",
          "本遊戲使用了以下開源軟體，各自遵循其授權條款：SDL2、SDL2_mixer、Dear ImGui、Bullet Physics、Recast "
-         "& Detour、SQLite、libcurl、nlohmann/json、GLM、stb、giflib、libepoxy、tweeny、CLI11、Noto "
+         "& Detour、SQLite、libcurl、nlohmann/json、GLM、stb、giflib、libepoxy、CLI11、Noto "
          "CJK。衷心感謝它們的作者。"},
 
         // Rankings and achievements

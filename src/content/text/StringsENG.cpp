@@ -126,7 +126,7 @@ std::span<const TextEntry> StringsENG() {
         {"license_text",
          "This game is made with open-source software, each under its own licence: SDL2, SDL2_mixer, Dear "
          "ImGui, Bullet Physics, Recast & Detour, SQLite, libcurl, nlohmann/json, GLM, stb, giflib, "
-         "libepoxy, tweeny, CLI11, Noto CJK. Our thanks to their authors."},
+         "libepoxy, CLI11, Noto CJK. Our thanks to their authors."},
 
         // Rankings and achievements
         {"leaderboard_title", "Rankings"},

@@ -125,7 +125,7 @@ std::span<const TextEntry> StringsJPN() {
         {"license_text",
          "このゲームは次のオープンソースソフトウェアを使用しています（それぞれのライセンスに従います）：SDL2"
          "、SDL2_mixer、Dear ImGui、Bullet Physics、Recast & "
-         "Detour、SQLite、libcurl、nlohmann/json、GLM、stb、giflib、libepoxy、tweeny、CLI11、Noto "
+         "Detour、SQLite、libcurl、nlohmann/json、GLM、stb、giflib、libepoxy、CLI11、Noto "
          "CJK。作者の皆さまに感謝します。"},
 
         // Rankings and achievements
