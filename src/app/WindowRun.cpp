@@ -9,9 +9,11 @@
 
 #include "app/FrameCapture.h"
 #include "app/GameHost.h"
+#include "app/LanguageAtStart.h"
 #include "app/StartupMarks.h"
 #include "content/audio/GameSounds.h"
 #include "content/text/TextTables.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/app/EventPump.h"
 #include "platform/app/FrameLimiter.h"
 #include "platform/app/Window.h"
@@ -31,14 +33,10 @@ constexpr double kTargetFrameRate = 60.0;
 int RunWindowed(const LaunchOptions& options, std::unique_ptr<KeyValueStore> store,
                 const std::filesystem::path& dataDir, const std::optional<InputScript>& script) {
     // The font atlas and the game's synthesised sounds are a good part of start-up and need
-    // nothing of the window: they are made beside its creation. The texts are read here, once.
+    // nothing of the window: they are made beside its creation. The first frame needs only the
+    // face of the language it shows; the others follow after it.
     RegisterTextTables();
-    auto fonts = std::async(std::launch::async, [texts = AllLocalizedTexts()] {
-        auto built = std::make_unique<UIFonts>();
-        built->Build(texts);
-        built->PrepareTexture();
-        return built;
-    });
+    auto fonts = UIFonts::BuildInBackground(AllLocalizedTexts(), LanguageAtStart(*store));
     auto sounds = std::async(std::launch::async, [] { GameSounds(); });
     std::unique_ptr<Window> window;
     try {
@@ -76,6 +74,7 @@ int RunWindowed(const LaunchOptions& options, std::unique_ptr<KeyValueStore> sto
     for (std::int64_t frame = 0; !options.framesGiven || frame < options.frames; ++frame) {
         if (!events.Poll()) break;
         if (script && !script->Apply(frame, engine)) break;
+        host.audio().TakeOpenedCard();
         engine.Step();
         if (options.capture && frame == options.capture->frame &&
             !WriteFrameCapture(*renderer, options.capture->file)) {

@@ -36,6 +36,7 @@ private:
     ThemeLook look_;
     std::shared_ptr<const Mesh> ground_;
     std::shared_ptr<const Mesh> road_;
+    std::shared_ptr<const Mesh> track_;
     std::shared_ptr<const Mesh> water_;
     std::map<std::pair<ObstacleStyle, int>, std::shared_ptr<const Mesh>> obstacles_;  // by style and variant
 };

@@ -55,50 +55,65 @@ const std::vector<ThemeRecipe>& Themes() {
     static const std::vector<ThemeRecipe> themes = {
     {
         "Meadow",
-        {{-9, -4, 2, 7}, {-7, -6, 3, 8}, {-10, -2, 5, 6}},  // trees and rocks
+        // Copses, a hedge, a lone rock, an open field.
+        {{-9, -4, 2, 7}, {-7, -6, 3, 8}, {-10, -2, 5, 6}, {-5, -4, -3, 8, 9}, {-8, 1, 4}, {-10, -9, 6}},
         2,
         {1.8f, 3.5f},
         {1.4f, 2.6f},
         {{1, 30, 2.2f}, {2, 40, 1.8f}, {3, 30, 1.4f}},
-        {{"Car", 1, 50, 3.5f, VehicleStyle::Car, Rgb(0.9f, 0.25f, 0.22f)},
-         {"Truck", 2, 30, 2.4f, VehicleStyle::Truck, Rgb(0.25f, 0.5f, 0.85f)}},
+        {{"Car", 1, 35, 3.5f, VehicleStyle::Car, Rgb(0.9f, 0.25f, 0.22f)},
+         {"Taxi", 1, 20, 4.0f, VehicleStyle::Car, Rgb(1.0f, 0.8f, 0.2f)},
+         {"Truck", 2, 25, 2.4f, VehicleStyle::Truck, Rgb(0.25f, 0.5f, 0.85f)}},
         20,
         80, 12, 6, 2,
         {Rgb(0.56f, 0.82f, 0.33f), Rgb(0.49f, 0.75f, 0.29f), Rgb(0.33f, 0.34f, 0.38f), Rgb(0.93f, 0.93f, 0.88f),
-         Rgb(0.27f, 0.64f, 0.95f), Rgb(0.75f, 0.9f, 1.0f),
-         {ObstacleStyle::Tree, ObstacleStyle::Tree, ObstacleStyle::Rock}, FloatStyle::Log, MonsterStyle::Mushroom,
+         Rgb(0.55f, 0.44f, 0.3f), Rgb(0.27f, 0.6f, 0.92f), Rgb(0.85f, 0.95f, 1.0f),
+         {Rgb(0.98f, 0.98f, 0.92f), Rgb(1.0f, 0.85f, 0.25f), Rgb(0.95f, 0.5f, 0.7f), Rgb(0.36f, 0.62f, 0.22f),
+          Rgb(0.36f, 0.62f, 0.22f)},  // daisies, buttercups, clover, grass tufts
+         {ObstacleStyle::Tree, ObstacleStyle::Tree, ObstacleStyle::Rock, ObstacleStyle::Bush, ObstacleStyle::Stump},
+         FloatStyle::Log, MonsterStyle::Mushroom,
          {1.0f, 0.95f, 0.85f}, {0.52f, 0.6f, 0.72f}, {0.34f, 0.32f, 0.26f}},
     },
     {
         "Desert",
-        {{-8, -3, 4, 9}, {-10, -5, 1, 6}, {-6, 2, 3, 10}},  // cacti and dunes
-        1,
+        // Cacti and dunes, a rocky pass, scattered boulders, drifting tumbleweed.
+        {{-8, -3, 4, 9}, {-10, -5, 1, 6}, {-6, 2, 3, 10}, {-9, -8, -2, 5, 6, 7}, {-4, 3, 8}, {-7, 1, 9, 10}},
+        2,
         {1.5f, 3.0f},
         {1.6f, 3.0f},
         {{1, 35, 2.6f}, {2, 35, 2.0f}, {3, 30, 1.6f}},  // quick oasis streams
-        {{"Buggy", 1, 55, 4.2f, VehicleStyle::Buggy, Rgb(1.0f, 0.55f, 0.15f)},
-         {"Caravan", 3, 25, 2.2f, VehicleStyle::Caravan, Rgb(0.55f, 0.35f, 0.2f)}},
+        {{"Buggy", 1, 40, 4.2f, VehicleStyle::Buggy, Rgb(1.0f, 0.55f, 0.15f)},
+         {"DuneBuggy", 1, 20, 4.6f, VehicleStyle::Buggy, Rgb(0.3f, 0.6f, 0.35f)},
+         {"Caravan", 3, 20, 2.2f, VehicleStyle::Caravan, Rgb(0.55f, 0.35f, 0.2f)}},
         20,
         78, 12, 8, 2,
         {Rgb(0.95f, 0.82f, 0.55f), Rgb(0.91f, 0.77f, 0.5f), Rgb(0.7f, 0.55f, 0.38f), Rgb(0.82f, 0.68f, 0.5f),
-         Rgb(0.2f, 0.75f, 0.78f), Rgb(0.7f, 0.95f, 0.9f),
-         {ObstacleStyle::Cactus, ObstacleStyle::Mesa, ObstacleStyle::Cactus}, FloatStyle::PalmLog,
+         Rgb(0.78f, 0.6f, 0.4f), Rgb(0.2f, 0.72f, 0.76f), Rgb(0.8f, 0.98f, 0.92f),
+         {Rgb(0.78f, 0.66f, 0.5f), Rgb(0.66f, 0.52f, 0.38f), Rgb(0.72f, 0.7f, 0.4f)},  // pebbles, dry grass
+         {ObstacleStyle::Cactus, ObstacleStyle::Mesa, ObstacleStyle::Cactus, ObstacleStyle::Boulder,
+          ObstacleStyle::Tumbleweed},
+         FloatStyle::PalmLog,
          MonsterStyle::Scorpion, {1.0f, 0.85f, 0.65f}, {0.62f, 0.58f, 0.6f}, {0.45f, 0.33f, 0.22f}},
     },
     {
         "Snow",
-        {{-9, -5, 1, 8}, {-7, 3, 4, 9}, {-10, -4, -3, 6}},  // pines and snowmen
+        // Pines and snowmen, a frozen bank, a wood's edge, a clearing.
+        {{-9, -5, 1, 8}, {-7, 3, 4, 9}, {-10, -4, -3, 6}, {-6, -1, 2, 3, 7}, {-9, -8, 5}, {-3, 4, 10}},
         2,
         {2.0f, 4.0f},
         {1.2f, 2.4f},
         {{1, 30, 1.8f}, {2, 40, 1.5f}, {3, 30, 1.2f}},  // slow ice floes
-        {{"Sled", 1, 50, 3.0f, VehicleStyle::Sled, Rgb(0.85f, 0.15f, 0.2f)},
-         {"Plough", 2, 30, 2.0f, VehicleStyle::Plough, Rgb(1.0f, 0.5f, 0.1f)}},
+        {{"Sled", 1, 35, 3.0f, VehicleStyle::Sled, Rgb(0.85f, 0.15f, 0.2f)},
+         {"BlueSled", 1, 20, 3.4f, VehicleStyle::Sled, Rgb(0.2f, 0.4f, 0.85f)},
+         {"Plough", 2, 25, 2.0f, VehicleStyle::Plough, Rgb(1.0f, 0.5f, 0.1f)}},
         20,
         80, 12, 6, 2,
         {Rgb(0.8f, 0.87f, 0.95f), Rgb(0.74f, 0.82f, 0.92f), Rgb(0.5f, 0.56f, 0.68f), Rgb(0.8f, 0.86f, 0.93f),
-         Rgb(0.25f, 0.45f, 0.75f), Rgb(0.85f, 0.93f, 1.0f),
-         {ObstacleStyle::Pine, ObstacleStyle::Pine, ObstacleStyle::Snowman}, FloatStyle::IceFloe, MonsterStyle::Yeti,
+         Rgb(0.62f, 0.66f, 0.74f), Rgb(0.2f, 0.4f, 0.7f), Rgb(0.88f, 0.95f, 1.0f),
+         {Rgb(0.96f, 0.98f, 1.0f), Rgb(0.7f, 0.85f, 0.97f), Rgb(0.45f, 0.5f, 0.55f)},  // snow tufts, ice, grit
+         {ObstacleStyle::Pine, ObstacleStyle::Pine, ObstacleStyle::Snowman, ObstacleStyle::IceBlock,
+          ObstacleStyle::FrostedRock},
+         FloatStyle::IceFloe, MonsterStyle::Yeti,
          {0.85f, 0.92f, 1.0f}, {0.45f, 0.52f, 0.66f}, {0.3f, 0.33f, 0.4f}},
     },
     };
