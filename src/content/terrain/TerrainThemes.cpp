@@ -55,15 +55,13 @@ const std::vector<ThemeRecipe>& Themes() {
     static const std::vector<ThemeRecipe> themes = {
     {
         "Meadow",
-        // Copses, a hedge, a lone rock, an open field.
-        {{-9, -4, 2, 7}, {-7, -6, 3, 8}, {-10, -2, 5, 6}, {-5, -4, -3, 8, 9}, {-8, 1, 4}, {-10, -9, 6}},
+        {{-9, -4, 2, 7}, {-7, -6, 3, 8}, {-10, -2, 5, 6}},  // copses, rocks, bushes and stumps
         2,
         {1.8f, 3.5f},
         {1.4f, 2.6f},
         {{1, 30, 2.2f}, {2, 40, 1.8f}, {3, 30, 1.4f}},
-        {{"Car", 1, 35, 3.5f, VehicleStyle::Car, Rgb(0.9f, 0.25f, 0.22f)},
-         {"Taxi", 1, 20, 4.0f, VehicleStyle::Car, Rgb(1.0f, 0.8f, 0.2f)},
-         {"Truck", 2, 25, 2.4f, VehicleStyle::Truck, Rgb(0.25f, 0.5f, 0.85f)}},
+        {{"Car", 1, 50, 3.5f, VehicleStyle::Car, Rgb(0.9f, 0.25f, 0.22f)},
+         {"Truck", 2, 30, 2.4f, VehicleStyle::Truck, Rgb(0.25f, 0.5f, 0.85f)}},
         20,
         80, 12, 6, 2,
         {Rgb(0.56f, 0.82f, 0.33f), Rgb(0.49f, 0.75f, 0.29f), Rgb(0.33f, 0.34f, 0.38f), Rgb(0.93f, 0.93f, 0.88f),
@@ -76,15 +74,13 @@ const std::vector<ThemeRecipe>& Themes() {
     },
     {
         "Desert",
-        // Cacti and dunes, a rocky pass, scattered boulders, drifting tumbleweed.
-        {{-8, -3, 4, 9}, {-10, -5, 1, 6}, {-6, 2, 3, 10}, {-9, -8, -2, 5, 6, 7}, {-4, 3, 8}, {-7, 1, 9, 10}},
-        2,
+        {{-8, -3, 4, 9}, {-10, -5, 1, 6}, {-6, 2, 3, 10}},  // cacti, mesas, boulders and tumbleweed
+        1,
         {1.5f, 3.0f},
         {1.6f, 3.0f},
         {{1, 35, 2.6f}, {2, 35, 2.0f}, {3, 30, 1.6f}},  // quick oasis streams
-        {{"Buggy", 1, 40, 4.2f, VehicleStyle::Buggy, Rgb(1.0f, 0.55f, 0.15f)},
-         {"DuneBuggy", 1, 20, 4.6f, VehicleStyle::Buggy, Rgb(0.3f, 0.6f, 0.35f)},
-         {"Caravan", 3, 20, 2.2f, VehicleStyle::Caravan, Rgb(0.55f, 0.35f, 0.2f)}},
+        {{"Buggy", 1, 55, 4.2f, VehicleStyle::Buggy, Rgb(1.0f, 0.55f, 0.15f)},
+         {"Caravan", 3, 25, 2.2f, VehicleStyle::Caravan, Rgb(0.55f, 0.35f, 0.2f)}},
         20,
         78, 12, 8, 2,
         {Rgb(0.95f, 0.82f, 0.55f), Rgb(0.91f, 0.77f, 0.5f), Rgb(0.7f, 0.55f, 0.38f), Rgb(0.82f, 0.68f, 0.5f),
@@ -97,15 +93,13 @@ const std::vector<ThemeRecipe>& Themes() {
     },
     {
         "Snow",
-        // Pines and snowmen, a frozen bank, a wood's edge, a clearing.
-        {{-9, -5, 1, 8}, {-7, 3, 4, 9}, {-10, -4, -3, 6}, {-6, -1, 2, 3, 7}, {-9, -8, 5}, {-3, 4, 10}},
+        {{-9, -5, 1, 8}, {-7, 3, 4, 9}, {-10, -4, -3, 6}},  // pines, snowmen, ice blocks and frosted rocks
         2,
         {2.0f, 4.0f},
         {1.2f, 2.4f},
         {{1, 30, 1.8f}, {2, 40, 1.5f}, {3, 30, 1.2f}},  // slow ice floes
-        {{"Sled", 1, 35, 3.0f, VehicleStyle::Sled, Rgb(0.85f, 0.15f, 0.2f)},
-         {"BlueSled", 1, 20, 3.4f, VehicleStyle::Sled, Rgb(0.2f, 0.4f, 0.85f)},
-         {"Plough", 2, 25, 2.0f, VehicleStyle::Plough, Rgb(1.0f, 0.5f, 0.1f)}},
+        {{"Sled", 1, 50, 3.0f, VehicleStyle::Sled, Rgb(0.85f, 0.15f, 0.2f)},
+         {"Plough", 2, 30, 2.0f, VehicleStyle::Plough, Rgb(1.0f, 0.5f, 0.1f)}},
         20,
         80, 12, 6, 2,
         {Rgb(0.8f, 0.87f, 0.95f), Rgb(0.74f, 0.82f, 0.92f), Rgb(0.5f, 0.56f, 0.68f), Rgb(0.8f, 0.86f, 0.93f),
