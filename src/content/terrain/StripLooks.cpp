@@ -39,9 +39,9 @@ constexpr float kCurrentSpeed = 0.45f;
 // Lane marks along the far edge of a road row, every other cell.
 constexpr glm::vec3 kMarkSize{0.06f, 0.02f, 0.45f};
 constexpr float kMarkX = 0.46f;
-// Ground details in tenths of a cell, up to two per free cell.
+// Ground details in tenths of a cell, up to three per free cell.
 constexpr int kDetailGrain = 10;
-constexpr int kDetailsPerCell = 2;
+constexpr int kDetailsPerCell = 3;
 // The templates' objects stand by their centres; their looks by their feet.
 constexpr float kStandingLookY = -0.5f;
 constexpr float kLogLookY = -0.2f;
@@ -104,9 +104,9 @@ std::shared_ptr<const Mesh> GroundDetails(const std::vector<int>& obstacles, con
             if (h % 3 == 0) continue;  // a bare spot
             glm::ivec3 at{1 + static_cast<int>((h >> 4) % (kDetailGrain - 2)), 0,
                           (cell + kPlayableHalfWidth) * kDetailGrain + 1 + static_cast<int>((h >> 9) % (kDetailGrain - 2))};
+            // A speck a tenth of a cell across, some of them two tall.
             std::uint8_t colour = palette[(h >> 14) % palette.size()];
             grid.Set(at, colour);
-            grid.Set(at + glm::ivec3(1, 0, 0), colour);
             if ((h >> 20) % 2) grid.Set(at + glm::ivec3(0, 1, 0), colour);
         }
     }

@@ -65,9 +65,9 @@ const std::vector<ThemeRecipe>& Themes() {
         20,
         80, 12, 6, 2,
         {Rgb(0.56f, 0.82f, 0.33f), Rgb(0.49f, 0.75f, 0.29f), Rgb(0.33f, 0.34f, 0.38f), Rgb(0.93f, 0.93f, 0.88f),
-         Rgb(0.55f, 0.44f, 0.3f), Rgb(0.27f, 0.6f, 0.92f), Rgb(0.85f, 0.95f, 1.0f),
-         {Rgb(0.98f, 0.98f, 0.92f), Rgb(1.0f, 0.85f, 0.25f), Rgb(0.95f, 0.5f, 0.7f), Rgb(0.36f, 0.62f, 0.22f),
-          Rgb(0.36f, 0.62f, 0.22f)},  // daisies, buttercups, clover, grass tufts
+         Rgb(0.55f, 0.44f, 0.3f), Rgb(0.16f, 0.46f, 0.84f), Rgb(0.85f, 0.95f, 1.0f),
+         {Rgb(0.36f, 0.62f, 0.22f), Rgb(0.42f, 0.68f, 0.25f), Rgb(0.36f, 0.62f, 0.22f), Rgb(1.0f, 0.85f, 0.25f),
+          Rgb(0.95f, 0.5f, 0.7f)},  // grass tufts, buttercups, clover
          {ObstacleStyle::Tree, ObstacleStyle::Tree, ObstacleStyle::Rock, ObstacleStyle::Bush, ObstacleStyle::Stump},
          FloatStyle::Log, MonsterStyle::Mushroom,
          {1.0f, 0.95f, 0.85f}, {0.52f, 0.6f, 0.72f}, {0.34f, 0.32f, 0.26f}},
@@ -84,7 +84,7 @@ const std::vector<ThemeRecipe>& Themes() {
         20,
         78, 12, 8, 2,
         {Rgb(0.95f, 0.82f, 0.55f), Rgb(0.91f, 0.77f, 0.5f), Rgb(0.7f, 0.55f, 0.38f), Rgb(0.82f, 0.68f, 0.5f),
-         Rgb(0.78f, 0.6f, 0.4f), Rgb(0.2f, 0.72f, 0.76f), Rgb(0.8f, 0.98f, 0.92f),
+         Rgb(0.78f, 0.6f, 0.4f), Rgb(0.1f, 0.55f, 0.66f), Rgb(0.8f, 0.98f, 0.92f),
          {Rgb(0.78f, 0.66f, 0.5f), Rgb(0.66f, 0.52f, 0.38f), Rgb(0.72f, 0.7f, 0.4f)},  // pebbles, dry grass
          {ObstacleStyle::Cactus, ObstacleStyle::Mesa, ObstacleStyle::Cactus, ObstacleStyle::Boulder,
           ObstacleStyle::Tumbleweed},
@@ -103,7 +103,7 @@ const std::vector<ThemeRecipe>& Themes() {
         20,
         80, 12, 6, 2,
         {Rgb(0.8f, 0.87f, 0.95f), Rgb(0.74f, 0.82f, 0.92f), Rgb(0.5f, 0.56f, 0.68f), Rgb(0.8f, 0.86f, 0.93f),
-         Rgb(0.62f, 0.66f, 0.74f), Rgb(0.2f, 0.4f, 0.7f), Rgb(0.88f, 0.95f, 1.0f),
+         Rgb(0.62f, 0.66f, 0.74f), Rgb(0.14f, 0.32f, 0.62f), Rgb(0.88f, 0.95f, 1.0f),
          {Rgb(0.96f, 0.98f, 1.0f), Rgb(0.7f, 0.85f, 0.97f), Rgb(0.45f, 0.5f, 0.55f)},  // snow tufts, ice, grit
          {ObstacleStyle::Pine, ObstacleStyle::Pine, ObstacleStyle::Snowman, ObstacleStyle::IceBlock,
           ObstacleStyle::FrostedRock},
