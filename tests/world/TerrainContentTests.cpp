@@ -221,7 +221,8 @@ TEST(TerrainContent, RiverFlecksDriftTheWayTheRowsLogsFloat) {
             std::vector<SceneObject*> flecks;
             for (const auto& look : row->children())
                 for (const auto& child : look->children())
-                    if (child->name() == "Fleck" && std::abs(child->localPosition.z) < 10.0f) flecks.push_back(child.get());
+                    if (child->name() == "Fleck" && std::abs(child->localPosition.z) < 10.0f)
+                        flecks.push_back(child.get());
             ASSERT_FALSE(flecks.empty());
             std::vector<float> before;
             for (SceneObject* fleck : flecks) before.push_back(fleck->position().z);

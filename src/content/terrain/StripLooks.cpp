@@ -91,8 +91,8 @@ std::shared_ptr<const Mesh> WaterSlab(const glm::vec4& water) {
 
 // Small things lying on the free cells of a safe floor, in the theme's colours: one flat mesh per
 // floor, one or two voxels high, never on an obstacle's cell.
-std::shared_ptr<const Mesh> GroundDetails(const std::vector<int>& obstacles, const std::vector<glm::vec4>& colours,
-                                          std::uint32_t seed) {
+std::shared_ptr<const Mesh> GroundDetails(const std::vector<int>& obstacles,
+                                          const std::vector<glm::vec4>& colours, std::uint32_t seed) {
     const int cells = 2 * kPlayableHalfWidth + 1;
     VoxelGrid grid({kDetailGrain, 2, cells * kDetailGrain}, 1.0f / kDetailGrain);
     std::vector<std::uint8_t> palette;
@@ -103,7 +103,8 @@ std::shared_ptr<const Mesh> GroundDetails(const std::vector<int>& obstacles, con
             std::uint32_t h = VoxelHash({cell, i, static_cast<int>(seed % 9973)});
             if (h % 3 == 0) continue;  // a bare spot
             glm::ivec3 at{1 + static_cast<int>((h >> 4) % (kDetailGrain - 2)), 0,
-                          (cell + kPlayableHalfWidth) * kDetailGrain + 1 + static_cast<int>((h >> 9) % (kDetailGrain - 2))};
+                          (cell + kPlayableHalfWidth) * kDetailGrain + 1 +
+                              static_cast<int>((h >> 9) % (kDetailGrain - 2))};
             // A speck a tenth of a cell across, some of them two tall.
             std::uint8_t colour = palette[(h >> 14) % palette.size()];
             grid.Set(at, colour);
@@ -190,9 +191,7 @@ void StripLooks::DressSafeFloor(SceneObject& row) const {
                  glm::vec3(0.0f)));
 }
 
-void StripLooks::DressDangerFloor(SceneObject& row) const {
-    // Vehicles drive a marked road; the tank stands on rough, unmarked ground.
-    bool road = row.GetComponent<RoadModel>()->level == 0;
+void StripLooks::DressDangerFloor(SceneObject& row, bool road) const {
     AddFloor(row, road ? road_ : track_);
     AddObstacleLooks(row);
     if (!road || look_.roadMark.a <= 0.0f) return;
@@ -216,8 +215,9 @@ void StripLooks::DressRiver(SceneObject& row) const {
     for (int i = 0; i < kFlecksPerRiver; ++i) {
         std::uint32_t h = VoxelHash({i, static_cast<int>(seed), 7});
         float x = -0.35f + 0.7f * static_cast<float>(h % 100) / 100.0f;
-        float z = -static_cast<float>(kLookHalfWidth) + 2.0f * kLookHalfWidth * (static_cast<float>(i) + 0.5f) /
-                                                             kFlecksPerRiver + static_cast<float>((h >> 8) % 100) / 100.0f;
+        float z = -static_cast<float>(kLookHalfWidth) +
+                  2.0f * kLookHalfWidth * (static_cast<float>(i) + 0.5f) / kFlecksPerRiver +
+                  static_cast<float>((h >> 8) % 100) / 100.0f;
         auto fleck = MakeMeshObject("Fleck", UnitCube(), fleckColour);
         fleck->localScale = kFleckSize;
         Flat(Attach(water, fleck, {x, kWaterVoxel + kFleckSize.y * 0.5f, z}));

@@ -19,7 +19,8 @@ public:
     explicit StripLooks(ThemeLook look);
 
     void DressSafeFloor(SceneObject& row) const;
-    void DressDangerFloor(SceneObject& row) const;
+    // Vehicles drive a marked road; the tank stands on rough, unmarked ground.
+    void DressDangerFloor(SceneObject& row, bool road) const;
     void DressRiver(SceneObject& row) const;
     void DressLog(SceneObject& log, int length) const;
     void DressVehicle(SceneObject& vehicle, VehicleStyle style, int length, const glm::vec4& paint) const;

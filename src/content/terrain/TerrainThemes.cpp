@@ -134,7 +134,7 @@ std::shared_ptr<TerrainPattern> Build(const ThemeRecipe& recipe) {
     for (int level : {kVehicleLevel, kTankLevel}) {
         auto name = Variant("DangerFloor", static_cast<std::size_t>(level));
         pattern->floors.push_back(MakeDangerFloor(name, level, recipe.roadGap));
-        looks.DressDangerFloor(*pattern->floors.back());
+        looks.DressDangerFloor(*pattern->floors.back(), level == kVehicleLevel);
     }
     for (int i = 0; i < recipe.riverCount; ++i) {
         pattern->floors.push_back(MakeRiver(Variant("River", static_cast<std::size_t>(i)), recipe.riverGap));

@@ -7,7 +7,20 @@ namespace grue {
 
 // What a theme's strip is made of to look at; the strip's rules never read it.
 
-enum class ObstacleStyle { Tree, Rock, Bush, Stump, Cactus, Mesa, Boulder, Tumbleweed, Pine, Snowman, IceBlock, FrostedRock };
+enum class ObstacleStyle {
+    Tree,
+    Rock,
+    Bush,
+    Stump,
+    Cactus,
+    Mesa,
+    Boulder,
+    Tumbleweed,
+    Pine,
+    Snowman,
+    IceBlock,
+    FrostedRock
+};
 enum class VehicleStyle { Car, Truck, Buggy, Caravan, Sled, Plough };
 enum class FloatStyle { Log, PalmLog, IceFloe };
 enum class MonsterStyle { Mushroom, Scorpion, Yeti };

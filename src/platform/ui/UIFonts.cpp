@@ -113,9 +113,12 @@ std::future<std::unique_ptr<UIFonts>> UIFonts::BuildInBackground(std::vector<std
 ImFont* UIFonts::FontFor(std::string_view languageCode) const {
     if (!built_) return nullptr;
     switch (FaceOf(languageCode)) {
-        case kSimplifiedFace: return simplified_;
-        case kTraditionalFace: return traditional_;
-        default: return japanese_;
+        case kSimplifiedFace:
+            return simplified_;
+        case kTraditionalFace:
+            return traditional_;
+        default:
+            return japanese_;
     }
 }
 
