@@ -32,12 +32,13 @@ constexpr double kTargetFrameRate = 60.0;
 
 int RunWindowed(const LaunchOptions& options, std::unique_ptr<KeyValueStore> store,
                 const std::filesystem::path& dataDir, const std::optional<InputScript>& script) {
-    // The font atlas and the game's synthesised sounds are a good part of start-up and need
-    // nothing of the window: they are made beside its creation. The first frame needs only the
-    // face of the language it shows; the others follow after it.
+    // The font atlas needs nothing of the window: it is built beside the window's creation. The
+    // first frame needs only the face of the language it shows; the others follow after it.
     RegisterTextTables();
     auto fonts = UIFonts::BuildInBackground(AllLocalizedTexts(), LanguageAtStart(*store));
-    auto sounds = std::async(std::launch::async, [] { GameSounds(); });
+    // The game's synthesised sounds are first heard in the play scene, which loads behind the
+    // loading screen: they are made after the first frame, leaving the cores to it until then.
+    std::future<void> sounds;
     std::unique_ptr<Window> window;
     try {
         window = std::make_unique<Window>("Grue");
@@ -82,6 +83,7 @@ int RunWindowed(const LaunchOptions& options, std::unique_ptr<KeyValueStore> sto
         }
         window->Swap();
         startup.AfterFrame(engine);
+        if (!sounds.valid()) sounds = std::async(std::launch::async, [] { GameSounds(); });
         if (!window->vsync()) limiter.Wait();
         if (engine.quitRequested()) break;
     }

@@ -130,6 +130,8 @@ void UISystem::DrawOverlay(glm::ivec2 screenSize) {
             return;
         }
     }
+    // From the second frame on, so the first one shares the machine with no font work.
+    if (glDrawn_) CompleteFonts();
     if (fontTextureStale_) {
         ImGui_ImplOpenGL3_DestroyFontsTexture();
         ImGui_ImplOpenGL3_CreateFontsTexture();
@@ -139,8 +141,6 @@ void UISystem::DrawOverlay(glm::ivec2 screenSize) {
     ImGui_ImplOpenGL3_NewFrame();
     glDrawn_ = true;
     ImGui_ImplOpenGL3_RenderDrawData(BuildDrawData(screenSize));
-    // After the frame is drawn, so the first frame never waits for more than its own face.
-    CompleteFonts();
 }
 
 void UISystem::ShutdownRendering() {
