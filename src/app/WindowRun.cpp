@@ -41,7 +41,9 @@ int RunWindowed(const LaunchOptions& options, std::unique_ptr<KeyValueStore> sto
     std::future<void> sounds;
     std::unique_ptr<Window> window;
     try {
-        window = std::make_unique<Window>("Grue");
+        window = options.screenGiven
+                     ? std::make_unique<Window>("Grue", glm::ivec2(options.screenWidth, options.screenHeight))
+                     : std::make_unique<Window>("Grue");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "grue: %s (try --headless)\n", e.what());
         return 1;

@@ -7,7 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Ref.h"
-#include "player/ParticleSystem.h"
+#include "platform/particles/ParticleSystem.h"
 #include "player/Player.h"
 
 namespace grue {

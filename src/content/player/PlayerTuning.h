@@ -15,7 +15,8 @@ void ConfigureChargeManager(ChargeManager& manager);
 void ConfigureFollowPlayer(FollowPlayer& follow);
 void ConfigurePerlinNoiseLight(PerlinNoiseLight& light);
 // Gives a skin model (origin at its centre, one unit tall) what hopping needs: a body that
-// gravity pulls and only the hop moves across the grid, its collider and its animator.
+// gravity pulls and only the hop moves across the grid, its collider and its animator with the
+// Grue's clips.
 void AddHopBody(SceneObject& model);
 
 }  // namespace grue

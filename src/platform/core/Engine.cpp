@@ -13,6 +13,8 @@ namespace grue {
 namespace {
 
 Engine* current = nullptr;
+// Sets the effects' stream apart from the game's while both follow the one seed.
+constexpr std::uint64_t kEffectsSeedSalt = 0x9e3779b97f4a7c15ull;
 
 }  // namespace
 
@@ -22,6 +24,7 @@ void LogUnknownException() { Log::Warning("unknown exception"); }
 Engine::Engine(EngineConfig config)
     : clock_(std::move(config.clock)),
       random_(config.seed),
+      effectsRandom_(config.seed ^ kEffectsSeedSalt),
       store_(std::move(config.store)),
       input_(std::make_unique<Input>()),
       scenes_(*this),
@@ -303,6 +306,7 @@ void Engine::ForEachLive(F&& f) {
 }
 
 void Engine::SendApplicationPause(bool paused) {
+    paused_ = paused;
     ForEachLive([&](Component& c) { c.OnApplicationPause(paused); });
 }
 
@@ -356,6 +360,12 @@ void Engine::CompactLive() {
 }
 
 void Engine::Step() {
+    if (paused_) {
+        clock_->BeginPausedFrame();
+        input_->Clear();
+        for (auto* system : systems_) system->Render();
+        return;
+    }
     scenes_.ProcessPendingLoad();
     clock_->BeginFrame();
     input_->BeginFrame();

@@ -55,6 +55,9 @@ public:
 
     Clock& clock() { return *clock_; }
     Random& random() { return random_; }
+    // A second stream from the same seed for what only shows (particles), so an effect added or
+    // left out never changes what the game logic draws.
+    Random& effectsRandom() { return effectsRandom_; }
     KeyValueStore& store() { return *store_; }
     Input& input() { return *input_; }
     RoutineRunner& routines() { return *routines_; }
@@ -96,7 +99,10 @@ public:
     std::vector<T*> FindObjectsOfType();
 
     // --- application events ---
+    // While paused (minimised, hidden) the game stands still: frames only draw the last picture,
+    // its time does not run and touches are dropped, as a phone's game stops in the background.
     void SendApplicationPause(bool paused);
+    bool paused() const { return paused_; }
     void SendApplicationFocus(bool focused);
     // The quit path: every component hears OnApplicationQuit (the status store saves there).
     void SendApplicationQuit();
@@ -134,6 +140,7 @@ private:
 
     std::unique_ptr<Clock> clock_;
     Random random_;
+    Random effectsRandom_;
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<RoutineRunner> routines_;
@@ -159,6 +166,7 @@ private:
     int screenHeight_;
     std::filesystem::path dataDirectory_;
     bool quitRequested_ = false;
+    bool paused_ = false;
     bool liveDirty_ = false;
 };
 
