@@ -1,5 +1,6 @@
 #include "scenes/LoginBonus.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <exception>
@@ -80,6 +81,10 @@ void LoginBonus::ReadNetworkTime() {
     } catch (const std::exception& e) {
         Log::Message(e.what());
     }
+}
+
+DateTime LoginBonus::GetNowDate() const {
+    return std::max(Engine::Current().clock().Now(), nowDate);
 }
 
 }  // namespace grue
