@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "creatures/RedavIvoManager.h"
 #include "effects/SoundManager.h"
 #include "options/LocalizationUtil.h"
 #include "platform/core/Engine.h"
@@ -17,6 +18,7 @@
 #include "services/AchievementManager.h"
 #include "state/PlayerProfile.h"
 #include "state/PlayerStatus.h"
+#include "state/UniUtil.h"
 #include "world/RoadModel.h"
 #include "world/TerrainGenerator.h"
 
@@ -229,7 +231,8 @@ void Player::Stand(const glm::vec3& position) {
     }
     if (isJumpingOverRiver) {
         if (PlayerProfile::Instance) {
-            PlayerProfile::Instance->JumpOverRiverCount(PlayerProfile::Instance->JumpOverRiverCount() + 1);
+            PlayerProfile::Instance->JumpOverRiverCount(
+                UniUtil::SaturatingAdd(PlayerProfile::Instance->JumpOverRiverCount(), 1));
         }
         isJumpingOverRiver = false;
     }
@@ -261,6 +264,11 @@ void Player::HopForward(float move) {
     glm::vec3 worldPosition = m_transform->position();
     if (d > 0.0f && TerrainGenerator::Instance) {
         TerrainGenerator::Instance->SpawnTerrain(false, worldPosition, static_cast<int>(d));
+    }
+    // Only a hop beyond the run's best keeps the RedavIvo away.
+    float landing = d + worldPosition.x + static_cast<float>(PlayerStatus::scoreOffset - PlayerStatus::initialPosX);
+    if (landing > static_cast<float>(PlayerStatus::maxScore) && RedavIvoManager::Instance) {
+        RedavIvoManager::Instance->ResetTimer();
     }
     PlayerStatus::SetCurrentScore(static_cast<int>(Nearest(d + worldPosition.x)));
     if (IsMovingToRoad(d, 0.0f, 0.0f) && onLog) {
@@ -335,7 +343,7 @@ void Player::Move() {
     if (charge) charge->StopChargeEffect();
     int level = charge ? charge->chargeLevel : 0;
     PlayerProfile* profile = PlayerProfile::Instance;
-    if (level >= 1 && profile) profile->SuperJumpCount(profile->SuperJumpCount() + 1);
+    if (level >= 1 && profile) profile->SuperJumpCount(UniUtil::SaturatingAdd(profile->SuperJumpCount(), 1));
     if (level == 2) {
         if (animator) animator->SetTrigger("superhop");
         PlaySE(superChargeJumpAudio);

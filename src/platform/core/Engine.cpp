@@ -6,7 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/routine/RoutineRunner.h"
-#include "platform/storage/KeyValueStore.h"
+#include "platform/storage/ResilientStore.h"
 #include "platform/tween/TweenManager.h"
 
 namespace grue {
@@ -25,7 +25,7 @@ Engine::Engine(EngineConfig config)
     : clock_(std::move(config.clock)),
       random_(config.seed),
       effectsRandom_(config.seed ^ kEffectsSeedSalt),
-      store_(std::move(config.store)),
+      store_(config.store ? std::make_unique<ResilientStore>(std::move(config.store)) : nullptr),
       input_(std::make_unique<Input>()),
       scenes_(*this),
       activeScene_(std::make_unique<Scene>("", true)),
@@ -60,6 +60,8 @@ Engine& Engine::Current() {
 }
 
 bool Engine::HasCurrent() { return current != nullptr; }
+
+KeyValueStore& Engine::store() { return *store_; }
 
 void Engine::SetScreenSize(int width, int height) {
     screenWidth_ = width;
@@ -306,6 +308,7 @@ void Engine::ForEachLive(F&& f) {
 }
 
 void Engine::SendApplicationPause(bool paused) {
+    paused_ = paused;
     ForEachLive([&](Component& c) { c.OnApplicationPause(paused); });
 }
 
@@ -359,6 +362,12 @@ void Engine::CompactLive() {
 }
 
 void Engine::Step() {
+    if (paused_) {
+        clock_->BeginPausedFrame();
+        input_->Clear();
+        for (auto* system : systems_) system->Render();
+        return;
+    }
     scenes_.ProcessPendingLoad();
     clock_->BeginFrame();
     input_->BeginFrame();

@@ -17,6 +17,7 @@ namespace grue {
 class SceneObject;
 class Component;
 class KeyValueStore;
+class ResilientStore;
 class Input;
 class RoutineRunner;
 class TweenManager;
@@ -60,7 +61,9 @@ public:
     // A second stream from the same seed for what only shows (particles), so an effect added or
     // left out never changes what the game logic draws.
     Random& effectsRandom() { return effectsRandom_; }
-    KeyValueStore& store() { return *store_; }
+    // Writes through it never throw: a failed write is logged and kept as resilientStore().writeProblem().
+    KeyValueStore& store();
+    const ResilientStore& resilientStore() const { return *store_; }
     Input& input() { return *input_; }
     RoutineRunner& routines() { return *routines_; }
     TweenManager& tweens() { return *tweens_; }
@@ -101,7 +104,10 @@ public:
     std::vector<T*> FindObjectsOfType();
 
     // --- application events ---
+    // While paused (minimised, hidden) the game stands still: frames only draw the last picture,
+    // its time does not run and touches are dropped, as a phone's game stops in the background.
     void SendApplicationPause(bool paused);
+    bool paused() const { return paused_; }
     void SendApplicationFocus(bool focused);
     // The quit path: every component hears OnApplicationQuit (the status store saves there).
     void SendApplicationQuit();
@@ -140,7 +146,7 @@ private:
     std::unique_ptr<Clock> clock_;
     Random random_;
     Random effectsRandom_;
-    std::unique_ptr<KeyValueStore> store_;
+    std::unique_ptr<ResilientStore> store_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<RoutineRunner> routines_;
     std::unique_ptr<TweenManager> tweens_;
@@ -165,6 +171,7 @@ private:
     int screenHeight_;
     std::filesystem::path dataDirectory_;
     bool quitRequested_ = false;
+    bool paused_ = false;
     bool liveDirty_ = false;
 };
 
