@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "player/PlaySceneUIManager.h"
 #include "services/AchievementHandles.h"
+#include "services/AdsManager.h"
 #include "services/Achievements.h"
 #include "state/PlayerProfile.h"
 #include "state/PlayerStatus.h"
@@ -37,6 +38,14 @@ nlohmann::ordered_json AchievementList() {
         list.push_back({{"name", a.name}, {"unlocked", state.unlocked}, {"progress", state.percentCompleted}});
     }
     return list;
+}
+
+// Zero for every kind when the game never made its manager (an early quit).
+nlohmann::ordered_json AdsShown() {
+    AdsManager::ShownCounts counts = AdsManager::Instance ? AdsManager::Instance->shown() : AdsManager::ShownCounts{};
+    return {{"ideaRidadazuv", counts.ideaRidadazuv},
+            {"grueRidadazuv", counts.grueRidadazuv},
+            {"interstitial", counts.interstitial}};
 }
 
 }  // namespace
@@ -78,6 +87,7 @@ nlohmann::ordered_json BuildReport(Engine& engine, const RunFacts& facts) {
                                {"deathCount", last.deathCount}, {"causeOfDeath", last.causeOfDeath}};
     }
     report["achievements"] = AchievementList();
+    report["adsShown"] = AdsShown();
     report["brokenGlass"] = RedavIvoManager::Instance && RedavIvoManager::Instance->showBrokenGlass;
     report["log"] = {{"lines", Log::LineCount()}, {"last", Log::RecentTexts(kReportedLogLines)}};
     return report;

@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "creatures/RedavIvoManager.h"
+#include "gacha/AdButton.h"
+#include "gacha/BonusButton.h"
+#include "gacha/RestartButton.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Globals.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SurvivingInstance.h"
 #include "platform/input/Input.h"
+#include "platform/services/HouseAds.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIRect.h"
 #include "player/ChargeManager.h"
@@ -40,6 +44,8 @@ constexpr float kStuckCentrePull = 1.0f;
 // After a touch the bot lets the hop begin before it looks again.
 constexpr double kDecisionPause = 0.1;
 constexpr float kSwipeFraction = 0.25f;
+// Of every this many advertisements offered on the death menu the bot declines one.
+constexpr int kDeclinedAdEvery = 3;
 // Seconds before the RedavIvo takes the controls from which the bot hops forward at any risk.
 constexpr float kRedavIvoMargin = 4.0f;
 
@@ -57,6 +63,22 @@ glm::vec2 StrokeFor(BotMove move) {
         default:
             return {0.0f, 0.0f};
     }
+}
+
+// A button that has done its part this visit: a restart under way, a payout begun, an
+// advertisement asked for. Pressing it again does nothing, so the bot looks past it.
+bool Spent(SceneObject& object) {
+    if (auto* restart = object.GetComponent<RestartButton>(); restart && restart->clicked) return true;
+    if (auto* ad = object.GetComponent<AdButton>()) return ad->clicked;
+    auto* bonus = object.GetComponent<BonusButton>();
+    return bonus && bonus->startDissolve;
+}
+
+// The player takes most offers; which ones follows the lifetime death count, so a seeded run
+// replays its choices.
+bool TakesAdvertisement() {
+    int deaths = PlayerStatus::screenShotDatas.empty() ? 0 : PlayerStatus::screenShotDatas.back().deathCount;
+    return deaths % kDeclinedAdEvery != 0;
 }
 
 }  // namespace
@@ -77,9 +99,14 @@ void AutoPlayer::Update() {
         fingerDown_ = false;
         return;
     }
-    if (!PlayerStatus::playable) return;
     double now = engine.clock().time();
     if (now < nextDecisionTime_) return;
+    // An advertisement covers every screen: the bot sits through its countdown and closes it.
+    if (auto card = HouseAdScreens::OnScreen()) {
+        if (card->countdownOver()) PressButton({"HouseAdCloseButton"}, now);
+        return;
+    }
+    if (!PlayerStatus::playable) return;
     switch (PlayerStatus::playStatus) {
         case PlayStatus::Gacha:
             PressButton({"DrawButton"}, now);
@@ -87,7 +114,7 @@ void AutoPlayer::Update() {
         case PlayStatus::Dead:
             // Once the menu has faded in, as a player sees it.
             // A stalling bot stays with the broken screen, so it can be looked at.
-            if (DeathMenuShown() && !stall) PressButton({"RestartButton", "SpRestartButton"}, now);
+            if (DeathMenuShown() && !stall) ChooseOnDeathMenu(now);
             return;
         default:
             break;
@@ -127,18 +154,27 @@ bool AutoPlayer::DeathMenuShown() const {
     return menu && menu->gameObject()->activeInHierarchy() && menu->alpha >= 1.0f;
 }
 
-// The first shown button of those names, pressed in its middle.
-void AutoPlayer::PressButton(std::initializer_list<std::string_view> names, double now) {
+// Coins first, as a player would take them: the bonuses, an advertisement (most of the time),
+// then the next run.
+void AutoPlayer::ChooseOnDeathMenu(double now) {
+    if (PressButton({"LoginBonusButton"}, now) || PressButton({"BonusButton"}, now)) return;
+    if (TakesAdvertisement() && PressButton({"AdButton"}, now)) return;
+    PressButton({"RestartButton", "SpRestartButton"}, now);
+}
+
+// The first shown button of those names that still does something, pressed in its middle.
+bool AutoPlayer::PressButton(std::initializer_list<std::string_view> names, double now) {
     for (Button* button : Engine::Current().FindObjectsOfType<Button>()) {
         SceneObject* object = button->gameObject();
-        if (!object->activeInHierarchy() || !button->interactable) continue;
+        if (!object->activeInHierarchy() || !button->interactable || Spent(*object)) continue;
         if (std::find(names.begin(), names.end(), object->name()) == names.end()) continue;
         auto* rect = object->GetComponent<UIRect>();
         if (!rect) continue;
         Press(rect->screenRect().center(), {0.0f, 0.0f});
         nextDecisionTime_ = now + kDecisionPause;
-        return;
+        return true;
     }
+    return false;
 }
 
 glm::vec2 AutoPlayer::TapPoint() {

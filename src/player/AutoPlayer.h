@@ -19,8 +19,9 @@ namespace grue {
 // water until a gap or a log comes. When waiting gets nowhere it grows bolder, and when nothing
 // is safe it takes the move whose trouble comes last.
 //
-// It plays the whole loop, not only the runs: it presses the gacha's draw on a first launch and
-// the death menu's restart, so it outlives the scene changes between runs.
+// It plays the whole loop, not only the runs: it presses the gacha's draw on a first launch, the
+// death menu's bonuses, advertisement and restart, and sits through advertisements before closing
+// them, so it outlives the scene changes between runs.
 class AutoPlayer : public Cloneable<AutoPlayer> {
 public:
     static AutoPlayer* Instance;
@@ -43,7 +44,9 @@ private:
     BotMove Onward(const Footing& at);
     Player* FindPlayer();
     bool DeathMenuShown() const;
-    void PressButton(std::initializer_list<std::string_view> names, double now);
+    void ChooseOnDeathMenu(double now);
+    // Whether a button was pressed.
+    bool PressButton(std::initializer_list<std::string_view> names, double now);
     // Where the bot's fingers touch the game: clear of the home screen's buttons.
     static glm::vec2 TapPoint();
     // A one-frame touch from start: a tap when the stroke is zero, else a swipe along it (pixels).

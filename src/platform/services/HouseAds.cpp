@@ -8,6 +8,12 @@ namespace grue {
 
 // One house advertisement. Its state changes when its events are told, so the game sees it
 // loaded exactly when it hears so; a closing counts at once, so it is never shown twice.
+// The card handed to a screen last; it expires with the screen's hold on it.
+std::weak_ptr<HouseAdShowing>& OnScreenCard() {
+    static std::weak_ptr<HouseAdShowing> card;
+    return card;
+}
+
 class HouseAdHandle final : public AdHandle, public std::enable_shared_from_this<HouseAdHandle> {
 public:
     HouseAdHandle(AdKind kind, bool test, float countdown, int serial, AdEvents events,
@@ -26,7 +32,9 @@ public:
             Close();
             return true;
         }
-        screens.Raise(std::make_shared<HouseAdShowing>(shared_from_this()));
+        auto showing = std::make_shared<HouseAdShowing>(shared_from_this());
+        OnScreenCard() = showing;
+        screens.Raise(std::move(showing));
         return true;
     }
 
@@ -91,6 +99,11 @@ void HouseAdShowing::CountdownEnded() { handle_->CountdownEnded(); }
 
 void HouseAdShowing::Close() {
     if (closable()) handle_->Close();
+}
+
+std::shared_ptr<HouseAdShowing> HouseAdScreens::OnScreen() {
+    auto showing = OnScreenCard().lock();
+    return showing && !showing->closed() ? showing : nullptr;
 }
 
 Notice<std::shared_ptr<HouseAdShowing>>& HouseAdScreens::CardRequested() {

@@ -56,6 +56,8 @@ private:
 class HouseAdScreens {
 public:
     static Notice<std::shared_ptr<HouseAdShowing>>& CardRequested();
+    // The card up now, or null: how an unattended player knows when to close it.
+    static std::shared_ptr<HouseAdShowing> OnScreen();
     HouseAdScreens() = delete;
 };
 
