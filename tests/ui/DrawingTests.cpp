@@ -5,6 +5,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TransparencyGroup.h"
+#include "platform/ui/UIDissolve.h"
 
 namespace grue {
 namespace {
@@ -102,6 +103,61 @@ TEST_F(UIDrawing, PicturesLandAtTheirScreenPlaceWithTheirGroupsAlpha) {
 
     group->alpha = 0.0f;  // nothing of a hidden menu is drawn
     EXPECT_TRUE(Vertices(ui_.BuildDrawData({1080, 2340})).empty());
+}
+
+// A dissolving widget and its children are drawn once per cell still shown, clipped to that cell:
+// whole before it starts, crumbling as its progress passes the cells' thresholds, gone at the end.
+TEST_F(UIDrawing, ADissolveDrawsOnlyTheCellsNotYetPassed) {
+    SceneObject* button = Widget("Button", 100, 200, 400, 100);
+    button->AddComponent<Picture>();
+    Widget("Label", 0, 0, 400, 100, button)->AddComponent<Picture>();
+    auto* dissolve = button->AddComponent<UIDissolve>();
+    dissolve->columns = 4;
+    dissolve->rows = 2;
+    dissolve->duration = 1.0f;
+    // Quads drawn, and the clip rectangles they were drawn under.
+    std::vector<ImVec4> clips;
+    auto pieces = [&] {
+        clips.clear();
+        ImDrawData* data = ui_.BuildDrawData({1080, 2340});
+        for (int i = 0; i < data->CmdListsCount; ++i) {
+            for (const ImDrawCmd& cmd : data->CmdLists[i]->CmdBuffer) {
+                if (cmd.ElemCount > 0) clips.push_back(cmd.ClipRect);
+            }
+        }
+        return Vertices(data).size() / 4;
+    };
+    EXPECT_EQ(pieces(), 2u);  // not started: each picture once
+
+    dissolve->Play();
+    std::vector<float> thresholds;
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 4; ++column) thresholds.push_back(dissolve->Threshold(column, row));
+    }
+    EXPECT_GT(*std::max_element(thresholds.begin(), thresholds.end()) -
+                  *std::min_element(thresholds.begin(), thresholds.end()), 0.2f)
+        << "the cells crumble at scattered times";
+    std::size_t before = 16;
+    for (int frame = 0; frame < 70; ++frame) {
+        engine_.Step();
+        float p = dissolve->progress();
+        std::size_t drawn = pieces();
+        if (p <= 0.0f) continue;
+        std::size_t shown = 0;
+        for (float t : thresholds) shown += t > p ? 1u : 0u;
+        ASSERT_EQ(drawn, 2 * shown) << "at progress " << p;
+        ASSERT_LE(drawn, before);
+        before = drawn;
+        for (const ImVec4& clip : clips) {
+            // ImGui counts rows from the top; every piece lies in one cell of the button.
+            EXPECT_GE(clip.x, 100.0f);
+            EXPECT_LE(clip.z, 500.0f);
+            EXPECT_NEAR(clip.z - clip.x, 100.0f, 0.01f);
+            EXPECT_NEAR(clip.w - clip.y, 50.0f, 0.01f);
+        }
+    }
+    EXPECT_EQ(dissolve->progress(), 1.0f);
+    EXPECT_EQ(pieces(), 0u);
 }
 
 }  // namespace

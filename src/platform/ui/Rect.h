@@ -21,4 +21,11 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// The part two rectangles share; empty (zero size) when they do not meet.
+inline Rect Intersect(const Rect& a, const Rect& b) {
+    glm::vec2 lo = glm::max(a.min(), b.min());
+    glm::vec2 hi = glm::max(lo, glm::min(a.max(), b.max()));
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 }  // namespace grue

@@ -16,6 +16,7 @@ void UIDissolve::Update() {
     if (!playing_) return;
     float dt = Engine::Current().clock().deltaTime();
     progress_ = duration > 0.0f ? std::min(progress_ + dt / duration, 1.0f) : 1.0f;
+    if (progress_ >= 1.0f) playing_ = false;
 }
 
 float UIDissolve::Threshold(int column, int row) const {
@@ -24,7 +25,16 @@ float UIDissolve::Threshold(int column, int row) const {
     h ^= h >> 15;
     h *= 0x2c1b3c6du;
     h ^= h >> 12;
-    return static_cast<float>(h & 0xffffu) / 65536.0f;
+    float noise = static_cast<float>(h & 0xffffu) / 65536.0f;
+    // No cell is gone before its fade has begun.
+    return edge + noise * (1.0f - edge);
+}
+
+float UIDissolve::CellAlpha(int column, int row) const {
+    if (progress_ <= 0.0f) return 1.0f;
+    if (progress_ >= 1.0f) return 0.0f;
+    float left = Threshold(column, row) - progress_;
+    return edge > 0.0f ? std::clamp(left / edge, 0.0f, 1.0f) : (left > 0.0f ? 1.0f : 0.0f);
 }
 
 }  // namespace grue

@@ -5,13 +5,15 @@
 namespace grue {
 
 // Dissolves a widget and everything under it away: its rectangle is cut into a grid of cells,
-// each with a noise threshold, and a cell vanishes once the dissolve's progress passes its
-// threshold, so the widget crumbles over `duration` seconds of frame time.
+// each with a noise threshold, and a cell vanishes once the dissolve's progress reaches its
+// threshold, fading over the last `edge` of progress before, so the widget crumbles over
+// `duration` seconds of frame time.
 class UIDissolve : public Cloneable<UIDissolve> {
 public:
     float duration = 1.0f;
     int columns = 12;
     int rows = 4;
+    float edge = 0.15f;
 
     // Starts from a whole widget.
     void Play();
@@ -20,8 +22,11 @@ public:
     bool playing() const { return playing_; }
     // 0 whole, 1 gone.
     float progress() const { return progress_; }
-    // The threshold of a cell in [0, 1): the same for a cell every frame, scattered between cells.
+    // The progress at which a cell is gone, in [edge, 1): the same for a cell every frame,
+    // scattered between cells.
     float Threshold(int column, int row) const;
+    // How much of a cell is still shown now: 1 whole, 0 gone.
+    float CellAlpha(int column, int row) const;
 
 private:
     bool playing_ = false;

@@ -12,6 +12,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LineBreaker.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIDissolve.h"
 #include "platform/ui/UIRect.h"
 
 namespace grue {
@@ -25,23 +26,59 @@ std::vector<std::string_view> BreakLines(ImFont& font, float size, std::string_v
     });
 }
 
+bool Empty(const Rect& r) {
+    return r.width <= 0.0f || r.height <= 0.0f;
+}
+
+// The dissolve begun at or above the object: it cuts the object's drawing into its cells.
+UIDissolve* DissolveOver(SceneObject* object) {
+    for (; object; object = object->parent()) {
+        auto* dissolve = object->GetComponent<UIDissolve>();
+        if (dissolve && dissolve->enabled() && dissolve->progress() > 0.0f) return dissolve;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void UIDrawer::Draw(const UINode& node) {
-    if (node.alpha <= 0.0f || node.clip.width <= 0.0f || node.clip.height <= 0.0f) return;
+    if (node.alpha <= 0.0f || Empty(node.clip)) return;
     for (auto* button : node.object->GetComponents<Button>()) {
         if (button->enabled()) button->ApplyStateSprite();
     }
     auto graphics = node.object->GetComponents<Graphic>();
     if (graphics.empty()) return;
-    list_.PushClipRect(ToImGui({node.clip.x, node.clip.y + node.clip.height}),
-                       ToImGui({node.clip.x + node.clip.width, node.clip.y}), true);
+    UIDissolve* dissolve = DissolveOver(node.object);
+    auto* area = dissolve ? dissolve->GetComponent<UIRect>() : nullptr;
+    if (!area || dissolve->columns <= 0 || dissolve->rows <= 0) {
+        DrawGraphics(graphics, node, node.clip, node.alpha);
+        return;
+    }
+    // Each cell still shown is the node drawn again, clipped to the cell and faded with it.
+    const Rect whole = area->screenRect();
+    const glm::vec2 cell{whole.width / static_cast<float>(dissolve->columns),
+                         whole.height / static_cast<float>(dissolve->rows)};
+    for (int row = 0; row < dissolve->rows; ++row) {
+        for (int column = 0; column < dissolve->columns; ++column) {
+            float shown = dissolve->CellAlpha(column, row);
+            if (shown <= 0.0f) continue;
+            Rect piece{whole.x + cell.x * static_cast<float>(column), whole.y + cell.y * static_cast<float>(row),
+                       cell.x, cell.y};
+            Rect clip = Intersect(node.clip, piece);
+            if (!Empty(clip)) DrawGraphics(graphics, node, clip, node.alpha * shown);
+        }
+    }
+}
+
+void UIDrawer::DrawGraphics(const std::vector<Graphic*>& graphics, const UINode& node, const Rect& clip,
+                            float alpha) {
+    list_.PushClipRect(ToImGui({clip.x, clip.y + clip.height}), ToImGui({clip.x + clip.width, clip.y}), true);
     for (auto* graphic : graphics) {
         if (!graphic->enabled()) continue;
         if (auto* text = dynamic_cast<const Text*>(graphic)) {
-            DrawText(*text, node);
+            DrawText(*text, node, alpha);
         } else {
-            DrawMesh(*graphic, node);
+            DrawMesh(*graphic, node, alpha);
         }
     }
     list_.PopClipRect();
@@ -51,7 +88,7 @@ ImU32 UIDrawer::ColorOf(glm::u8vec4 color, float alpha) const {
     return IM_COL32(color.x, color.y, color.z, ToColorByte(color.w / 255.0f * alpha));
 }
 
-void UIDrawer::DrawMesh(Graphic& graphic, const UINode& node) {
+void UIDrawer::DrawMesh(Graphic& graphic, const UINode& node, float alpha) {
     VertexHelper vh;
     graphic.OnPopulateMesh(vh);
     if (vh.currentIndexCount() == 0) return;
@@ -69,12 +106,12 @@ void UIDrawer::DrawMesh(Graphic& graphic, const UINode& node) {
         glm::vec2 screen(node.toScreen * glm::vec4(v.position, 1.0f));
         // Pictures are uploaded top row first, so the picture's bottom (v = 0) is GL's t = 1.
         ImVec2 uv = texture ? ImVec2(v.uv0.x, 1.0f - v.uv0.y) : white;
-        list_.PrimWriteVtx(ToImGui(screen), uv, ColorOf(v.color, node.alpha));
+        list_.PrimWriteVtx(ToImGui(screen), uv, ColorOf(v.color, alpha));
     }
     if (texture) list_.PopTextureID();
 }
 
-void UIDrawer::DrawText(const Text& text, const UINode& node) {
+void UIDrawer::DrawText(const Text& text, const UINode& node, float alpha) {
     ImFont* font = font_ ? font_ : ImGui::GetFont();
     if (text.text().empty() || !font) return;
     float size = text.fontSize * glm::length(glm::vec3(node.toScreen[1]));
@@ -86,9 +123,9 @@ void UIDrawer::DrawText(const Text& text, const UINode& node) {
     int column = static_cast<int>(text.alignment) % 3;  // left, centre, right
     int row = static_cast<int>(text.alignment) / 3;     // upper, middle, lower
     float top = row == 0 ? box.y + box.height : row == 1 ? box.center().y + height * 0.5f : box.y + height;
-    ImU32 color = ColorOf(ToColor32(text.color), node.alpha);
+    ImU32 color = ColorOf(ToColor32(text.color), alpha);
     const float rim = text.outlineWidth * glm::length(glm::vec3(node.toScreen[1]));
-    ImU32 rimColor = ColorOf(ToColor32(text.outlineColor), node.alpha);
+    ImU32 rimColor = ColorOf(ToColor32(text.outlineColor), alpha);
     for (const auto& line : lines) {
         const char* begin = line.data();
         const char* end = line.data() + line.size();

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/render/Texture.h"
 #include "platform/ui/UITree.h"
@@ -27,8 +28,10 @@ public:
     void Draw(const UINode& node);
 
 private:
-    void DrawMesh(Graphic& graphic, const UINode& node);
-    void DrawText(const Text& text, const UINode& node);
+    // The node's graphics inside clip, at alpha.
+    void DrawGraphics(const std::vector<Graphic*>& graphics, const UINode& node, const Rect& clip, float alpha);
+    void DrawMesh(Graphic& graphic, const UINode& node, float alpha);
+    void DrawText(const Text& text, const UINode& node, float alpha);
     ImVec2 ToImGui(glm::vec2 screen) const { return {screen.x, screenHeight_ - screen.y}; }
     ImU32 ColorOf(glm::u8vec4 color, float alpha) const;
 

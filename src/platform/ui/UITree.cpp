@@ -19,12 +19,6 @@ glm::mat4 LocalMatrix(const SceneObject& object) {
            glm::scale(glm::mat4(1.0f), object.localScale);
 }
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    glm::vec2 lo = glm::max(a.min(), b.min());
-    glm::vec2 hi = glm::max(lo, glm::min(a.max(), b.max()));
-    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-}
-
 template <class F>
 void Walk(SceneObject& object, const UINode& parent, const F& visit) {
     if (object.destroyed() || !object.activeSelf()) return;
