@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "gacha/BonusButton.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/HouseAds.h"
@@ -318,9 +320,19 @@ TEST(PlayersDay, RunAfterRunEachDeathBanksItsCoinsOnceAndRestartsIntoAFreshScene
             const std::string first = screen->deathMenuButtons().front();
             EXPECT_TRUE(first == "RestartButton" || first == "SpRestartButton") << first;
             const int loadsBefore = loads;
-            ASSERT_TRUE(run.StepUntil([&] { return PS::playStatus == PlayStatus::Playing; }, 10.0)) << cause;
+            // The bonuses the bot takes on the menu pay on top of the banked run, each once.
+            std::map<const BonusButton*, int> bonuses;
+            auto notePaid = [&] {
+                for (const BonusButton* bonus : run.t->FindObjectsOfType<BonusButton>()) {
+                    if (bonus->startDissolve) bonuses[bonus] = bonus->loginBonus || bonus->adBonus ? bonus->bonusAmount : pay;
+                }
+            };
+            // Room for an advertisement's load, its countdown and the coins' flight.
+            ASSERT_TRUE(run.StepUntil([&] { notePaid(); return PS::playStatus == PlayStatus::Playing; }, 20.0)) << cause;
             EXPECT_EQ(loads, loadsBefore + 1) << "the restart reloads the play scene";
-            EXPECT_EQ(PS::coins, before + pay) << "banked once: " << cause;
+            int bonusPaid = 0;
+            for (const auto& [button, coins] : bonuses) bonusPaid += coins;
+            EXPECT_EQ(PS::coins, before + pay + bonusPaid) << "banked once: " << cause;
             EXPECT_EQ(PS::bonusMode, first == "SpRestartButton");
             causes.insert(cause == "Drowned" ? "water" : cause == "FallenDown" ? "fall" : "vehicle");
         }
