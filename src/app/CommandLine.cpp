@@ -9,7 +9,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     CLI::App app{"Grue: hop across the endless strip."};
     app.set_version_flag("--version", std::string("grue ") + GRUE_VERSION);
 
-    std::string dataDir, script, report, screen, now, timeServer, scene;
+    std::string dataDir, script, report, screen, now, timeServer, scene, reminder;
     std::vector<std::string> capture;
     app.add_flag("--headless", options.headless, "Run without a window or sound, on a simulated clock");
     auto* frames = app.add_option("--frames", options.frames, "Number of frames to run (headless: 600)")
@@ -26,6 +26,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     app.add_flag("--autoplay-stall", options.autoplayStall,
                  "Let the bot start a run and then stand still, for the RedavIvo to come");
     app.add_flag("--print-records", options.printRecords, "Print every stored record as JSON and exit");
+    app.add_flag("--notifications", options.listNotifications, "List the scheduled reminders and exit");
+    auto* showReminder = app.add_option("--show-reminder", reminder, "Show a reminder with this title and exit");
+    app.add_option("--reminder-text", options.reminderText, "The body of --show-reminder");
     app.add_option("--capture", capture, "Write the screen at frame FRAME (from 0) to FILE as PNG")
         ->expected(2)
         ->type_name("FRAME FILE");
@@ -39,6 +42,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     options.seedGiven = seed->count() > 0;
     options.framesGiven = frames->count() > 0;
     if (!scene.empty()) options.scene = scene;
+    if (showReminder->count() > 0) options.showReminder = reminder;
     if (!capture.empty()) {
         long long frame = -1;
         char extra = 0;

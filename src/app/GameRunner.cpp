@@ -8,6 +8,7 @@
 #include "app/FrameCapture.h"
 #include "app/HeadlessReport.h"
 #include "app/PrintRecords.h"
+#include "app/Reminders.h"
 #include "app/WindowRun.h"
 #include "app/GameHost.h"
 #include "content/Settings.h"
@@ -87,6 +88,7 @@ int RunHeadless(const LaunchOptions& options, std::unique_ptr<KeyValueStore> sto
 }  // namespace
 
 int RunGame(const LaunchOptions& options) {
+    if (options.showReminder) return ShowReminder(*options.showReminder, options.reminderText);
     std::string error;
     auto dir = PrepareDataDirectory(options.dataDir, error);
     if (!dir) {
@@ -99,6 +101,7 @@ int RunGame(const LaunchOptions& options) {
         return 1;
     }
     if (options.printRecords) return PrintRecords(*store);
+    if (options.listNotifications) return ListNotifications(*store);
     // The command line changes this run's settings only: a caller running the game again in the
     // same process (the tests do) starts from the settings it had.
     struct RestoreSettings {
