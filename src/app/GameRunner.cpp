@@ -88,7 +88,7 @@ int RunHeadless(const LaunchOptions& options, std::unique_ptr<KeyValueStore> sto
 }  // namespace
 
 int RunGame(const LaunchOptions& options) {
-    if (options.showReminder) return ShowReminder(*options.showReminder, options.reminderText);
+    if (options.showReminder) return ShowReminder(options.showReminder->first, options.showReminder->second);
     std::string error;
     auto dir = PrepareDataDirectory(options.dataDir, error);
     if (!dir) {

@@ -33,9 +33,8 @@ struct LaunchOptions {
     std::optional<std::string> timeServer;
     bool printRecords = false;
     bool listNotifications = false;
-    // --show-reminder=TITLE --reminder-text=TEXT: show one reminder on the desktop and leave.
-    std::optional<std::string> showReminder;
-    std::string reminderText;
+    // --show-reminder -- TITLE TEXT: show one reminder on the desktop and leave.
+    std::optional<std::pair<std::string, std::string>> showReminder;
     bool autoplay = false;  // the bot plays the play scene
     bool autoplayStall = false;  // the bot starts a run and then stands still
     std::optional<CaptureRequest> capture;

@@ -62,9 +62,11 @@ std::vector<std::string> UserServiceTimers::ArmCommand(const ScheduledNotificati
             "--timer-property=AccuracySec=1s",
             "--",
             executable_.string(),
-            // The "=" form keeps a text that starts with "-" a value.
-            "--show-reminder=" + KeepDollars(n.title),
-            "--reminder-text=" + KeepDollars(n.text)};
+            "--show-reminder",
+            // After "--" a text that starts with "-" stays a text.
+            "--",
+            KeepDollars(n.title),
+            KeepDollars(n.text)};
 }
 
 std::vector<std::string> UserServiceTimers::DisarmCommand() const {

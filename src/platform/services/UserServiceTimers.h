@@ -11,7 +11,7 @@ namespace grue {
 
 // Reminders after the game has quit, through the user's service manager: one one-shot transient
 // timer per waiting reminder, which runs the game's own executable to show it
-// (`grue --show-reminder=TITLE --reminder-text=TEXT`). Every program is started with an argument
+// (`grue --show-reminder -- TITLE TEXT`). Every program is started with an argument
 // list, never through a shell, so stored text is never read as a command.
 class UserServiceTimers final : public AfterQuitTimers {
 public:
