@@ -39,12 +39,32 @@ void Input::SetAxis(std::string_view name, float value) {
     }
 }
 
+void Input::TypeText(std::string_view utf8) {
+    pendingText_ += utf8;
+}
+
+void Input::KeyDown(EditKey key) {
+    Key& k = keys_[static_cast<int>(key)];
+    k.held = true;
+    k.pressed = true;
+}
+
+void Input::KeyUp(EditKey key) {
+    keys_[static_cast<int>(key)].held = false;
+}
+
 float Input::GetAxisRaw(std::string_view name) const {
     auto it = axes_.find(name);
     return it == axes_.end() ? 0.0f : it->second;
 }
 
 void Input::BeginFrame() {
+    typedText_ = std::move(pendingText_);
+    pendingText_.clear();
+    for (Key& k : keys_) {
+        k.shownDown = k.held || k.pressed;
+        k.pressed = false;
+    }
     touches_.clear();
     for (auto it = fingers_.begin(); it != fingers_.end();) {
         Finger& f = it->second;
@@ -82,6 +102,9 @@ void Input::Clear() {
     fingers_.clear();
     touches_.clear();
     axes_.clear();
+    keys_ = {};
+    pendingText_.clear();
+    typedText_.clear();
 }
 
 }  // namespace grue
