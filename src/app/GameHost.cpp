@@ -30,7 +30,7 @@ std::shared_ptr<DesktopNotifications> MakeNotifications(Engine& engine, bool onD
 
 GameHost::GameHost(Engine& engine, const LaunchOptions& options, bool realSound)
     : engine_(engine),
-      audio_(realSound ? AudioDevice::Open() : AudioDevice::OpenSilent()),
+      audio_(realSound ? AudioDevice::OpenInBackground() : AudioDevice::OpenSilent()),
       physics_(PhysicsWorld::Attach(engine)),
       ui_(std::make_unique<UISystem>(engine)),
       notifications_(MakeNotifications(engine, realSound)) {

@@ -13,8 +13,9 @@ class UISystem;
 struct LaunchOptions;
 
 // What every run of the game attaches to its engine, with a window or without: physics, the
-// interface layer, the sound device (a silent one headless), the local notifications (on the
-// desktop's screen and the user's timers only with a window), and the scenes.
+// interface layer, the sound device (a silent one headless; the window's card opens on a
+// worker, so start-up never waits for it), the local notifications (on the desktop's screen and
+// the user's timers only with a window), and the scenes.
 class GameHost {
 public:
     GameHost(Engine& engine, const LaunchOptions& options, bool realSound);
@@ -23,6 +24,7 @@ public:
     GameHost& operator=(const GameHost&) = delete;
 
     UISystem& ui() { return *ui_; }
+    AudioDevice& audio() { return *audio_; }
     DesktopNotifications& notifications() { return *notifications_; }
 
     // Loads the first scene (the start scene, or the one --scene names); false, with a line on

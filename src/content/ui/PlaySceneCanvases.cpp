@@ -5,6 +5,7 @@
 #include "content/ui/LocalizedPictures.h"
 #include "content/ui/OptionsCanvas.h"
 #include "content/ui/PlayHud.h"
+#include "content/ui/SaveProblemNotice.h"
 #include "content/ui/TitleCanvas.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -61,6 +62,7 @@ void AddPlaySceneCanvases(Scene& scene) {
     scene.AddRoot(BuildPlayHud(*manager));
     scene.AddRoot(BuildOptionsCanvas(*manager));
     scene.AddRoot(BuildTitleCanvas(*manager));
+    scene.AddRoot(BuildSaveProblemNotice());
     scene.AddRoot(BuildDebugCanvas(*manager));
     scene.AddRoot(managerObject);
 }
