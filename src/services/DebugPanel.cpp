@@ -12,7 +12,7 @@ namespace {
 
 // The panel is laid out for the reference portrait screen and scaled to the real one.
 constexpr float kReferenceHeight = 2340.0f;
-constexpr float kFontScale = 1.0f;  // of the atlas's 48-pixel faces at the reference height
+constexpr float kFontScale = 1.0f;          // of the atlas's 48-pixel faces at the reference height
 constexpr glm::vec2 kOrigin{0.05f, 0.18f};  // fractions of the screen, from the top left
 constexpr float kWidth = 0.9f;
 

@@ -7,7 +7,8 @@
 namespace grue {
 
 DateTime NotificationSender::GetNotificationTime(const NotificationInfo& info) {
-    double seconds = ((static_cast<double>(info.day) * 24.0 + info.hour) * 60.0 + info.minute) * 60.0 + info.second;
+    double seconds =
+        ((static_cast<double>(info.day) * 24.0 + info.hour) * 60.0 + info.minute) * 60.0 + info.second;
     DateTime time = PlayerStatus::lastLoginBonusDate.AddSeconds(seconds);
     Log::Message("RegisterNotification:" + time.ToString());
     return time;

@@ -21,7 +21,7 @@ namespace {
 using testing::PrivateSessionBus;
 using testing::RecordingNotificationServer;
 
-#define REQUIRE_BUS(bus)                                                                          \
+#define REQUIRE_BUS(bus) \
     if ((bus).address.empty()) GTEST_SKIP() << "dbus-daemon is not installed: no private session bus"
 
 // Texts a shell or the service manager would have read as something else.
@@ -65,7 +65,8 @@ TEST(SessionBusNotifier, WithoutABusOrWithoutAServiceTheGameGoesOnAndSaysSoOnce)
     for (const std::string& address : {std::string("unix:path=/nonexistent/bus"), bus.address}) {
         LogCapture capture;
         SessionBusNotifier notifier(address);
-        for (int i = 0; i < 3; ++i) EXPECT_FALSE(notifier.Show({1, "", "title", "text", "", "", {}})) << address;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_FALSE(notifier.Show({1, "", "title", "text", "", "", {}})) << address;
         notifier.Close(1);
         ASSERT_EQ(capture.lines().size(), 1u) << address;
         EXPECT_EQ(capture.lines()[0].level, LogLevel::Warning);
@@ -78,8 +79,8 @@ TEST(ReminderAfterQuit, TheGameShowsAReminderFromItsArgumentsExactlyAsWritten) {
     RecordingNotificationServer server(bus.address);
     ASSERT_TRUE(server.running());
     for (const char* text : kAwkwardTexts) {
-        EXPECT_EQ(RunProgram({"env", "DBUS_SESSION_BUS_ADDRESS=" + bus.address, GRUE_EXECUTABLE, "--show-reminder",
-                              "--", text, text}),
+        EXPECT_EQ(RunProgram({"env", "DBUS_SESSION_BUS_ADDRESS=" + bus.address, GRUE_EXECUTABLE,
+                              "--show-reminder", "--", text, text}),
                   0);
     }
     auto calls = server.notifies();
@@ -94,14 +95,15 @@ TEST(ReminderAfterQuit, ATimerIsArmedWithAnArgumentListThatKeepsStoredTextInert)
     auto dir = TempDir("grue-timers");
     // Stands in for the service manager's tools: writes each argument it was given, NUL-ended.
     auto fake = dir / "fake-tool";
-    std::ofstream(fake) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done >> \"" << (dir / "args").string()
-                        << "\"\n";
+    std::ofstream(fake) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done >> \""
+                        << (dir / "args").string() << "\"\n";
     std::filesystem::permissions(fake, std::filesystem::perms::owner_all);
     UserServiceTimers timers("/opt/grue/grue", "/home/p/.local/share/grue", {fake.string(), fake.string()});
 
     for (const char* text : kAwkwardTexts) {
         std::filesystem::remove(dir / "args");
-        ScheduledNotification n{3, "channel_id", text, text, "", "", DateTime::FromCivil(2026, 3, 3, 10, 0, 0)};
+        ScheduledNotification n{
+            3, "channel_id", text, text, "", "", DateTime::FromCivil(2026, 3, 3, 10, 0, 0)};
         timers.Arm({n});
         std::ifstream in(dir / "args");
         std::vector<std::string> heard;
@@ -134,8 +136,10 @@ TEST(ReminderList, TheCommandLineListsTheScheduleWithoutLettingItDriveTheTermina
     {
         SqliteStore store(dir / "store.db");
         ReminderSchedule schedule;
-        schedule.scheduled = {{1, "channel_id", "Bonus\x1b[2J", "Come\nback", "", "", DateTime::FromCivil(2026, 3, 3, 10, 0, 0)},
-                              {2, "channel_id", "Second", "", "", "", DateTime::FromCivil(2026, 3, 4, 10, 0, 0)}};
+        schedule.scheduled = {
+            {1, "channel_id", "Bonus\x1b[2J", "Come\nback", "", "",
+             DateTime::FromCivil(2026, 3, 3, 10, 0, 0)},
+            {2, "channel_id", "Second", "", "", "", DateTime::FromCivil(2026, 3, 4, 10, 0, 0)}};
         schedule.Write(store);
     }
     std::string command = std::string(GRUE_EXECUTABLE) + " --data-dir " + dir.string() + " --notifications";

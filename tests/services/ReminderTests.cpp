@@ -33,8 +33,9 @@ private:
 const DateTime kCollected = DateTime::FromCivil(2026, 3, 2, 10, 0, 0);
 
 struct Desktop {
-    explicit Desktop(testing::TestEngine& t) : service(std::make_shared<DesktopNotifications>(
-                                                   t.engine(), std::make_unique<RecordingPresenter>(log), nullptr)) {
+    explicit Desktop(testing::TestEngine& t)
+        : service(std::make_shared<DesktopNotifications>(
+              t.engine(), std::make_unique<RecordingPresenter>(log), nullptr)) {
         LocalNotifications::Activate(service);
     }
     // As a process ends: its service goes with it.
@@ -47,7 +48,8 @@ struct Desktop {
 
 void CollectBonus(DateTime at) {
     PlayerStatus::lastLoginBonusDate = at;
-    AndroidNotificationSender::SendNotification("title0", "text0", 0, 24, 0, 0, "push_icon_small", "push_icon_large");
+    AndroidNotificationSender::SendNotification("title0", "text0", 0, 24, 0, 0, "push_icon_small",
+                                                "push_icon_large");
 }
 
 std::vector<std::pair<int, DateTime>> IdsAndTimes() {
@@ -107,7 +109,8 @@ TEST(Reminders, ATimeAlreadyPastIsNeverScheduledSoReturningFocusShowsNothing) {
 TEST(Reminders, NoRequestNoCancel) {
     testing::TestEngine t(1, kCollected);
     Desktop desktop(t);
-    ScheduledNotification earlier{7, "channel_id", "old", "from before", "", "", kCollected.AddSeconds(3600.0)};
+    ScheduledNotification earlier{
+        7, "channel_id", "old", "from before", "", "", kCollected.AddSeconds(3600.0)};
     desktop.service->SendNotification(earlier);
     t->SendApplicationFocus(true);  // before any request: no handler, nothing cancelled
     EXPECT_EQ(t->Find("NotificationBehaviour"), nullptr);
@@ -122,8 +125,10 @@ TEST(DesktopReminders, ADueReminderIsShownOnceAndTheScheduleOutlivesTheProcess) 
     {
         Desktop desktop(t);
         t.Step();
-        desktop.service->SendNotification({1, "channel_id", "Bonus", "Come back", "", "", kCollected.AddSeconds(60.0)});
-        desktop.service->SendNotification({2, "channel_id", "Later", "", "", "", kCollected.AddSeconds(7200.0)});
+        desktop.service->SendNotification(
+            {1, "channel_id", "Bonus", "Come back", "", "", kCollected.AddSeconds(60.0)});
+        desktop.service->SendNotification(
+            {2, "channel_id", "Later", "", "", "", kCollected.AddSeconds(7200.0)});
         t.StepSeconds(59.0);
         EXPECT_TRUE(desktop.log->shown.empty());
         t.StepSeconds(1.5);
@@ -137,7 +142,8 @@ TEST(DesktopReminders, ADueReminderIsShownOnceAndTheScheduleOutlivesTheProcess) 
         desktop.service->CancelAllNotifications();
         EXPECT_EQ(desktop.log->closed, (std::vector<std::uint32_t>{101}));
         EXPECT_TRUE(desktop.service->Scheduled().empty());
-        desktop.service->SendNotification({4, "channel_id", "Kept", "", "", "", kCollected.AddSeconds(3600.0)});
+        desktop.service->SendNotification(
+            {4, "channel_id", "Kept", "", "", "", kCollected.AddSeconds(3600.0)});
     }
     // The next process finds it in the store; one due while the game was closed is dropped.
     Desktop again(t);

@@ -76,8 +76,8 @@ public:
         sd_bus_set_address(bus_, address.c_str());
         sd_bus_set_bus_client(bus_, 1);
         if (sd_bus_start(bus_) < 0 ||
-            sd_bus_add_object_vtable(bus_, nullptr, "/org/freedesktop/Notifications", "org.freedesktop.Notifications",
-                                     kVtable, this) < 0 ||
+            sd_bus_add_object_vtable(bus_, nullptr, "/org/freedesktop/Notifications",
+                                     "org.freedesktop.Notifications", kVtable, this) < 0 ||
             sd_bus_request_name(bus_, "org.freedesktop.Notifications", 0) < 0) {
             bus_ = sd_bus_flush_close_unref(bus_);
             return;
@@ -152,8 +152,7 @@ private:
     static constexpr sd_bus_vtable kVtable[] = {
         SD_BUS_VTABLE_START(0),
         SD_BUS_METHOD("Notify", "susssasa{sv}i", "u", OnNotify, SD_BUS_VTABLE_UNPRIVILEGED),
-        SD_BUS_METHOD("CloseNotification", "u", "", OnClose, SD_BUS_VTABLE_UNPRIVILEGED),
-        SD_BUS_VTABLE_END};
+        SD_BUS_METHOD("CloseNotification", "u", "", OnClose, SD_BUS_VTABLE_UNPRIVILEGED), SD_BUS_VTABLE_END};
 
     sd_bus* bus_ = nullptr;
     std::thread loop_;

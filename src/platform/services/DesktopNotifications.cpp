@@ -55,7 +55,8 @@ void DesktopNotifications::Render() {
         // is back in the game, so they are not shown now.
         DateTime now = engine_.clock().Now();
         auto& list = schedule_.scheduled;
-        auto firstWaiting = std::find_if(list.begin(), list.end(), [&](const auto& n) { return n.fireTime > now; });
+        auto firstWaiting =
+            std::find_if(list.begin(), list.end(), [&](const auto& n) { return n.fireTime > now; });
         if (firstWaiting != list.begin()) {
             list.erase(list.begin(), firstWaiting);
             Save();

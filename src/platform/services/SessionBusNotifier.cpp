@@ -64,7 +64,8 @@ std::optional<std::uint32_t> SessionBusNotifier::Show(const ScheduledNotificatio
     ErrorRef error;
     int r = sd_bus_message_new_method_call(bus_, &call.m, kService, kPath, kInterface, "Notify");
     // app name, replaces nothing, no icon of the desktop's theme, summary, body, no actions
-    if (r >= 0) r = sd_bus_message_append(call.m, "susssas", kAppName, 0u, "", n.title.c_str(), n.text.c_str(), 0);
+    if (r >= 0)
+        r = sd_bus_message_append(call.m, "susssas", kAppName, 0u, "", n.title.c_str(), n.text.c_str(), 0);
     if (r >= 0) r = sd_bus_message_open_container(call.m, 'a', "{sv}");
     if (r >= 0) r = sd_bus_message_append(call.m, "{sv}", "urgency", "y", kNormalUrgency);
     if (r >= 0) r = sd_bus_message_append(call.m, "{sv}", "desktop-entry", "s", "grue");
@@ -86,7 +87,8 @@ void SessionBusNotifier::Close(std::uint32_t shownId) {
     if (!bus_) return;
     ErrorRef error;
     // A reminder the player has already dismissed is gone: the service's complaint means nothing.
-    sd_bus_call_method(bus_, kService, kPath, kInterface, "CloseNotification", &error.e, nullptr, "u", shownId);
+    sd_bus_call_method(bus_, kService, kPath, kInterface, "CloseNotification", &error.e, nullptr, "u",
+                       shownId);
 }
 
 }  // namespace grue

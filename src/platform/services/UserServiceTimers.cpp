@@ -36,37 +36,30 @@ std::string FolderTag(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::unique_ptr<UserServiceTimers> UserServiceTimers::IfManagerRuns(const std::filesystem::path& executable,
-                                                                    const std::filesystem::path& dataDirectory) {
+std::unique_ptr<UserServiceTimers> UserServiceTimers::IfManagerRuns(
+    const std::filesystem::path& executable, const std::filesystem::path& dataDirectory) {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     std::error_code ignored;
-    if (!runtime || !std::filesystem::exists(std::filesystem::path(runtime) / "systemd" / "private", ignored)) {
+    if (!runtime ||
+        !std::filesystem::exists(std::filesystem::path(runtime) / "systemd" / "private", ignored)) {
         return nullptr;
     }
     return std::make_unique<UserServiceTimers>(executable, dataDirectory, Programs{});
 }
 
-UserServiceTimers::UserServiceTimers(std::filesystem::path executable, const std::filesystem::path& dataDirectory,
-                                     Programs programs)
+UserServiceTimers::UserServiceTimers(std::filesystem::path executable,
+                                     const std::filesystem::path& dataDirectory, Programs programs)
     : executable_(std::move(executable)),
       unitPrefix_("grue-reminder-" + FolderTag(dataDirectory) + "-"),
       programs_(std::move(programs)) {}
 
 std::vector<std::string> UserServiceTimers::ArmCommand(const ScheduledNotification& n) const {
-    return {programs_.systemdRun,
-            "--user",
-            "--quiet",
-            "--collect",
+    return {programs_.systemdRun, "--user", "--quiet", "--collect",
             "--unit=" + unitPrefix_ + std::to_string(n.id),
             "--on-calendar=" + n.fireTime.Format(ReminderSchedule::kTimeFormat),
-            "--timer-property=AccuracySec=1s",
-            "--",
-            executable_.string(),
-            "--show-reminder",
+            "--timer-property=AccuracySec=1s", "--", executable_.string(), "--show-reminder",
             // After "--" a text that starts with "-" stays a text.
-            "--",
-            KeepDollars(n.title),
-            KeepDollars(n.text)};
+            "--", KeepDollars(n.title), KeepDollars(n.text)};
 }
 
 std::vector<std::string> UserServiceTimers::DisarmCommand() const {
@@ -75,7 +68,8 @@ std::vector<std::string> UserServiceTimers::DisarmCommand() const {
 
 void UserServiceTimers::Arm(const std::vector<ScheduledNotification>& waiting) {
     for (const auto& n : waiting) {
-        if (RunProgram(ArmCommand(n)) != 0) Log::Warning("Notifications: the reminder timer could not be set");
+        if (RunProgram(ArmCommand(n)) != 0)
+            Log::Warning("Notifications: the reminder timer could not be set");
     }
 }
 
