@@ -4,7 +4,6 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 #include "effects/SoundManager.h"
 #include "options/LocalizationUtil.h"
@@ -18,6 +17,7 @@
 #include "state/PlayerProfile.h"
 #include "state/PlayerStatus.h"
 #include "world/RoadModel.h"
+#include "world/StripGeometry.h"
 #include "world/TerrainGenerator.h"
 
 namespace grue {
@@ -29,10 +29,8 @@ constexpr float kArrivalTolerance = 1e-10f;
 constexpr float kFacingTolerance = 0.999999f;
 // Below this height the character has fallen off the strip.
 constexpr float kFallDeathHeight = -5.0f;
-// A log carries the character only this far from the strip's centre line.
-constexpr float kLogRideEdge = 10.0f;
-// A sideways hop with the flow is refused this near the river's edge.
-constexpr float kLogHopEdge = 9.5f;
+using strip::kLogHopEdge;
+using strip::kLogRideEdge;
 // Each charge level adds half the base hop: force and landing cool-down alike.
 constexpr float kChargeBoostPerLevel = 0.5f;
 // Effects of these skins sit low, at this height, because the models are small.
@@ -240,18 +238,30 @@ void Player::Stand(const glm::vec3& position) {
     // On a log the lateral place is wherever the log has carried the character.
     if (!onLog) currentPosition.z = Nearest(currentPosition.z);
 
-    // Keyboard axes win over touches; the touch direction then stays pending.
+    std::optional<HopIntent> hop = TakeHopIntent();
+    if (!hop) return;
+    chargeLevel = static_cast<float>(hop->chargeLevel);
+    if (hop->isVertical) {
+        HopForward(hop->move);
+    } else {
+        HopSideways(hop->move);
+    }
+}
+
+// Keyboard axes win over touches of the same kind, and a pending forward touch over a sideways
+// key; a touch direction passed over stays pending. A key hop takes any charge level waiting.
+std::optional<HopIntent> Player::TakeHopIntent() {
     const Input& input = Engine::Current().input();
     ChargeManager* charge = ChargeManager::Instance;
     float vertical = input.GetAxisRaw("Vertical");
     float horizontal = input.GetAxisRaw("Horizontal");
-    if (vertical != 0.0f || (charge && charge->touchDirVertical != 0)) {
-        if (vertical == 0.0f) vertical = static_cast<float>(std::exchange(charge->touchDirVertical, 0));
-        HopForward(vertical);
-    } else if (horizontal != 0.0f || (charge && charge->touchDirHorizontal != 0)) {
-        if (horizontal == 0.0f) horizontal = static_cast<float>(std::exchange(charge->touchDirHorizontal, 0));
-        HopSideways(horizontal);
-    }
+    bool touchVertical = charge && charge->touchDirVertical != 0;
+    auto key = [charge](bool isVertical, float move) {
+        return HopIntent{isVertical, move, charge ? charge->TakeChargeLevel() : 0};
+    };
+    if (vertical != 0.0f) return key(true, vertical);
+    if (horizontal != 0.0f && !touchVertical) return key(false, horizontal);
+    return charge ? charge->TakeHopIntent() : std::nullopt;
 }
 
 void Player::HopForward(float move) {
@@ -279,8 +289,9 @@ void Player::HopSideways(float move) {
     Move();
 }
 
+// By the level of the hop being made, handed over with its direction.
 float Player::ChargeMove(float move) const {
-    int level = ChargeManager::Instance ? ChargeManager::Instance->chargeLevel : 0;
+    int level = static_cast<int>(chargeLevel);
     if (level == 1) return move * 2.0f;
     if (level == 2) return move * 4.0f;
     return move;
@@ -333,7 +344,7 @@ bool Player::IsJumpingOverRiver(int forwardX, int landingRoadIndex) const {
 void Player::Move() {
     ChargeManager* charge = ChargeManager::Instance;
     if (charge) charge->StopChargeEffect();
-    int level = charge ? charge->chargeLevel : 0;
+    int level = static_cast<int>(chargeLevel);
     PlayerProfile* profile = PlayerProfile::Instance;
     if (level >= 1 && profile) profile->SuperJumpCount(profile->SuperJumpCount() + 1);
     if (level == 2) {
@@ -351,8 +362,6 @@ void Player::Move() {
         rb->AddForce(
             glm::vec3(0.0f, jumpforce * (1.0f + kChargeBoostPerLevel * static_cast<float>(level)), 0.0f));
     }
-    chargeLevel = static_cast<float>(level);
-    if (charge) charge->chargeLevel = 0;
     jumpStartTime = Engine::Current().clock().Now();
 }
 

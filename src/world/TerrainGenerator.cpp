@@ -12,6 +12,7 @@
 #include "world/MovingObject.h"
 #include "world/MovingObjectSpawner.h"
 #include "world/StaticObjectSpawner.h"
+#include "world/StripGeometry.h"
 #include "world/WeightedRoll.h"
 
 namespace grue {
@@ -24,8 +25,8 @@ using RoadType = RoadModel::RoadType;
 
 const GlobalReset resetInstance([] { TerrainGenerator::Instance = nullptr; });
 
-constexpr int kMinCell = -10;  // lateral cells of a row run from -10 to 10
-constexpr int kMaxCell = 10;
+constexpr int kMinCell = -strip::kEdgeCell;
+constexpr int kMaxCell = strip::kEdgeCell;
 // Where the mark rows fall: X = kMarkOffset + k * markDistance, k >= 1.
 constexpr int kMarkOffset = 5;
 // Heights above the row at which pickups, magic circles and characters stand.

@@ -66,6 +66,24 @@ TEST_F(EngineLifecycle, ComponentCreatedDuringUpdateStartsNextFrame) {
                                              "child.LateUpdate"}));
 }
 
+// An input reader made after the things that act on it still runs before them, each phase.
+class EarlyRecorder : public Cloneable<EarlyRecorder, Recorder> {
+public:
+    using Cloneable::Cloneable;
+    int updateOrder() const override { return UpdateOrder::kInput; }
+};
+
+TEST_F(EngineLifecycle, UpdatesRunByUpdateOrderThenByCreation) {
+    t->CreateObject("a")->AddComponent<Recorder>("a");
+    t->CreateObject("b")->AddComponent<Recorder>("b");
+    t->CreateObject("input")->AddComponent<EarlyRecorder>("input");
+    t.Step();
+    log.clear();
+    t.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"input.Update", "a.Update", "b.Update", "input.LateUpdate",
+                                             "a.LateUpdate", "b.LateUpdate"}));
+}
+
 TEST_F(EngineLifecycle, InactiveObjectWakesOnlyWhenActivated) {
     auto built = SceneObject::Create("o");
     built->SetActive(false);

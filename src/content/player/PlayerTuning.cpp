@@ -11,6 +11,7 @@
 #include "player/Player.h"
 #include "world/FollowPlayer.h"
 #include "world/PerlinNoiseLight.h"
+#include "world/StripGeometry.h"
 
 namespace grue {
 namespace {
@@ -83,8 +84,8 @@ void ConfigureFollowPlayer(FollowPlayer& follow) {
     follow.offset = glm::vec3(-4.0f, 9.0f, 0.0f);
     // A tenth of the way each frame: the view trails a hop by a few frames.
     follow.smoothness = 0.1f;
-    // The strip's cells run from -10 to 10; past that the river walls stand.
-    follow.edgeDis = 10.0f;
+    // The view stays inside the strip's edge cells; past them the river walls stand.
+    follow.edgeDis = static_cast<float>(strip::kEdgeCell);
 }
 
 void ConfigurePerlinNoiseLight(PerlinNoiseLight& light) {

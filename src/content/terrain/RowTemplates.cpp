@@ -6,15 +6,16 @@
 #include "world/MovingObjectSpawner.h"
 #include "world/RoadModel.h"
 #include "world/StaticObjectSpawner.h"
+#include "world/StripGeometry.h"
 
 namespace grue {
 namespace {
 
 using RoadType = RoadModel::RoadType;
 
-constexpr int kEdgeCell = 11;
-// The floor: a slab under all 21 cells, its top at height 0.
-constexpr glm::vec3 kFloorSize{1.0f, 1.0f, 21.0f};
+constexpr int kEdgeCell = strip::kWallCell;
+// The floor: a slab under all the cells, its top at height 0.
+constexpr glm::vec3 kFloorSize{strip::kCellSize, 1.0f, strip::kCellCount * strip::kCellSize};
 constexpr glm::vec3 kFloorCenter{0.0f, -0.5f, 0.0f};
 // Obstacles fill their cell from the floor up.
 constexpr glm::vec3 kObstacleSize{1.0f, 1.0f, 1.0f};

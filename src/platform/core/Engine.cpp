@@ -188,6 +188,10 @@ void Engine::Register(SceneObject& object) {
 void Engine::RegisterComponent(Component& component) {
     if (component.registered_) return;
     component.registered_ = true;
+    component.updateOrder_ = component.updateOrder();
+    auto order = std::lower_bound(updateOrders_.begin(), updateOrders_.end(), component.updateOrder_);
+    if (order == updateOrders_.end() || *order != component.updateOrder_)
+        updateOrders_.insert(order, component.updateOrder_);
     live_.push_back(component.shared_from_this());
 }
 
@@ -355,6 +359,19 @@ void Engine::CompactLive() {
                 live_.end());
 }
 
+// One pass over the live list per order in use: the list stays in creation order, and components
+// created meanwhile (not started yet) are skipped either way.
+void Engine::RunPhase(void (Component::*phase)()) {
+    const std::vector<int> orders = updateOrders_;
+    for (int order : orders) {
+        std::size_t n = live_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Component* c = live_[i].get();
+            if (c->updateOrder_ == order && c->started_ && c->isActiveAndEnabled()) Guarded([&] { (c->*phase)(); });
+        }
+    }
+}
+
 void Engine::Step() {
     scenes_.ProcessPendingLoad();
     clock_->BeginFrame();
@@ -367,18 +384,10 @@ void Engine::Step() {
     }
 
     RunStarts();
-    std::size_t n = live_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = live_[i].get();
-        if (c->started_ && c->isActiveAndEnabled()) Guarded([&] { c->Update(); });
-    }
+    RunPhase(&Component::Update);
     routines_->ResumeFrameWaits();
     tweens_->Update(clock_->deltaTime());
-    n = live_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = live_[i].get();
-        if (c->started_ && c->isActiveAndEnabled()) Guarded([&] { c->LateUpdate(); });
-    }
+    RunPhase(&Component::LateUpdate);
     ProcessDestroys();
     for (auto* system : systems_) system->Render();
     routines_->ResumeEndOfFrame();

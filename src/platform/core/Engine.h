@@ -131,6 +131,8 @@ private:
     void RunStarts();
     void ProcessDestroys();
     void CompactLive();
+    // Runs one per-frame phase (Update, LateUpdate) of the started components, by update order.
+    void RunPhase(void (Component::*phase)());
 
     std::unique_ptr<Clock> clock_;
     Random random_;
@@ -145,6 +147,7 @@ private:
 
     std::vector<std::shared_ptr<Component>> live_;
     std::vector<std::shared_ptr<Component>> pendingStart_;
+    std::vector<int> updateOrders_;  // every update order in use, ascending
     struct PendingDestroy {
         std::weak_ptr<SceneObject> object;
         std::weak_ptr<Component> component;
