@@ -38,7 +38,7 @@ constexpr float kCentrePull = 0.05f;
 constexpr float kStuckCentrePull = 1.0f;
 // Care wears off: this long into a run the bot hops on wherever the way ahead is open, as a tired
 // player taps, so the run soon ends and unattended play goes round the whole loop.
-constexpr double kAttentionSpan = 60.0;
+constexpr double kAttentionSpan = 90.0;
 // After a touch the bot lets the hop begin before it looks again.
 constexpr double kDecisionPause = 0.1;
 constexpr float kSwipeFraction = 0.25f;

@@ -16,6 +16,7 @@
 #include "services/AchievementManager.h"
 #include "state/PlayerProfile.h"
 #include "state/PlayerStatus.h"
+#include "world/MovingObject.h"
 #include "world/RoadModel.h"
 #include "world/StripGeometry.h"
 #include "world/TerrainGenerator.h"
@@ -148,13 +149,33 @@ void Player::PlaySE(const std::shared_ptr<AudioClip>& clip) {
     if (SoundManager::Instance) SoundManager::Instance->PlaySE(clip, 0.0f);
 }
 
-// Near the river's edge the log drifts on alone, so the character is never carried off the strip.
+// Near the river's edge the log drifts on alone, so the character is never carried off the strip:
+// however long a frame, the ride ends on the edge cells' middle, clear of the side walls.
 void Player::RideLog() {
     if (!onLog || blockByAirWall) return;
     float z = m_transform->position().z;
-    if (std::abs(z) < kLogRideEdge || std::abs(z + logSpeed) < kLogRideEdge) {
-        gameObject()->Translate(glm::vec3(0.0f, 0.0f, logSpeed * Engine::Current().clock().deltaTime()));
+    if (std::abs(z) >= kLogRideEdge && std::abs(z + logSpeed) >= kLogRideEdge) return;
+    float carried = z + logSpeed * Engine::Current().clock().deltaTime();
+    if (std::abs(carried) > kLogRideEdge && std::abs(carried) > std::abs(z))
+        carried = std::copysign(std::max(std::abs(z), kLogRideEdge), carried);
+    gameObject()->Translate(glm::vec3(0.0f, 0.0f, carried - z));
+}
+
+// Standing on a log means standing over it: a rider whose middle is past the log's end, on its
+// corner or left behind at the river's edge, is in the water.
+bool Player::StandsOverLog() const {
+    glm::vec3 at = m_transform->position();
+    SceneObject* row = TerrainGenerator::Instance ? TerrainGenerator::Instance->RowAt(static_cast<int>(Nearest(at.x)))
+                                                  : nullptr;
+    SceneObject* holder = row ? row->Find("ObjectHolder") : nullptr;
+    if (!holder) return true;
+    for (const auto& child : holder->children()) {
+        auto* log = child->GetComponent<MovingObject>();
+        if (log && log->isLog && !child->destroyed() &&
+            std::abs(child->position().z - at.z) <= log->HalfLength())
+            return true;
     }
+    return false;
 }
 
 glm::vec3 Player::FramePosition() const {
@@ -220,6 +241,10 @@ void Player::Face() {
 
 // Standing on the cell: landing bookkeeping, then the next hop if one is asked for.
 void Player::Stand(const glm::vec3& position) {
+    if (onLog && !StandsOverLog()) {
+        Die(CauseOfDeath::Drowned);
+        return;
+    }
     double sinceJump = Engine::Current().clock().Now().SecondsSince(jumpStartTime);
     if (sinceJump > jumpCoolDownTime * (1.0f + kChargeBoostPerLevel * chargeLevel)) {
         if (animator) animator->SetTrigger("land");
@@ -309,6 +334,8 @@ float Player::ReachableDistance(float move, bool isVertical) {
 
 bool Player::IsMovingToObstacle(float dx, float dy, float dz) const {
     glm::vec3 end = m_transform->position() + glm::vec3(dx, dy, dz);
+    // Off the strip's cells there is nothing to stand on: a log's rider may be between cells.
+    if (std::abs(end.z) > static_cast<float>(strip::kEdgeCell)) return true;
     RoadModel* road = RoadAt(RowIndex(end.x));
     if (!road) return false;
     int cell = static_cast<int>(Nearest(end.z));

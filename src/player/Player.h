@@ -113,6 +113,7 @@ private:
     void CreateModel();
     ParticleSystem* CreateEffect(const std::shared_ptr<SceneObject>& effectTemplate);
     void RideLog();
+    bool StandsOverLog() const;
     void Stand(const glm::vec3& position);
     std::optional<HopIntent> TakeHopIntent();
     void HopForward(float move);
