@@ -4,6 +4,7 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/Animator.h"
 #include "player/ChargeManager.h"
@@ -80,12 +81,21 @@ void ConfigureChargeManager(ChargeManager& manager) {
 }
 
 void ConfigureFollowPlayer(FollowPlayer& follow) {
-    // Behind and above the character, looking ahead along +x.
-    follow.offset = glm::vec3(-4.0f, 9.0f, 0.0f);
+    // High behind the character, looking ahead along +x. With the camera's field of view this
+    // frames about ten columns across a portrait screen: a vehicle at the fastest lane speed is
+    // in sight a second before it reaches the Grue's column, and the Grue stands in the lower
+    // third with some eighteen rows ahead in view.
+    follow.offset = glm::vec3(-5.0f, 21.0f, 0.0f);
     // A tenth of the way each frame: the view trails a hop by a few frames.
     follow.smoothness = 0.1f;
-    // The view stays inside the strip's edge cells; past them the river walls stand.
-    follow.edgeDis = static_cast<float>(strip::kEdgeCell);
+    // Near the strip's edge the view still reaches six cells past it, where vehicles come in.
+    follow.edgeDis = static_cast<float>(strip::kEdgeCell + 6);
+}
+
+void ConfigureFollowCamera(Camera& camera) {
+    camera.fieldOfView = 55.0f;
+    // Steeply down onto the strip ahead, so near rows aren't hidden behind what stands on them.
+    camera.gameObject()->SetLocalEulerAngles({65.0f, 90.0f, 0.0f});
 }
 
 void ConfigurePerlinNoiseLight(PerlinNoiseLight& light) {

@@ -19,7 +19,7 @@ namespace grue {
 namespace {
 
 // The floors' looks run past the edge cells (±11) so the strip doesn't end where the view does.
-constexpr int kLookHalfWidth = 13;
+constexpr int kLookHalfWidth = 18;
 constexpr int kPlayableHalfWidth = strip::kEdgeCell;
 constexpr float kOutsideShade = 0.78f;
 // Water lies a little under the floors' tops: a log floating level with them rides above it.
