@@ -175,7 +175,8 @@ BotMove AutoPlayer::Decide(const Footing& at, double now) {
     // Stuck for long, the bot looks for a way round through the middle of the strip.
     planner_.SetCentrePull(stalled >= 2.0 * kPatience ? kStuckCentrePull : kCentrePull);
     forecast_.Capture(at.x - kRowsBehind, at.x + kRowsAhead, kCareful);
-    if (now - runStartTime_ >= kAttentionSpan && !forecast_.Blocked(at.x + 1, static_cast<int>(Nearest(at.z))))
+    if (now - runStartTime_ >= kAttentionSpan &&
+        !forecast_.Blocked(at.x + 1, static_cast<int>(Nearest(at.z))))
         return BotMove::Forward;
     auto careful = planner_.Plan(forecast_, at);
     if (careful && careful->progress > 0) return careful->first;

@@ -165,8 +165,9 @@ void Player::RideLog() {
 // corner or left behind at the river's edge, is in the water.
 bool Player::StandsOverLog() const {
     glm::vec3 at = m_transform->position();
-    SceneObject* row = TerrainGenerator::Instance ? TerrainGenerator::Instance->RowAt(static_cast<int>(Nearest(at.x)))
-                                                  : nullptr;
+    SceneObject* row = TerrainGenerator::Instance
+                           ? TerrainGenerator::Instance->RowAt(static_cast<int>(Nearest(at.x)))
+                           : nullptr;
     SceneObject* holder = row ? row->Find("ObjectHolder") : nullptr;
     if (!holder) return true;
     for (const auto& child : holder->children()) {

@@ -44,7 +44,8 @@ TEST_F(EngineLifecycle, RunsAwakeAndEnableAtCreationAndStartBeforeTheFirstUpdate
     o->AddComponent<Recorder>();
     EXPECT_EQ(log, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
     t.Step();
-    EXPECT_EQ(log, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
 }
 
 // A component created during Update gets its Start in the next frame, not in this one.
@@ -129,7 +130,8 @@ TEST_F(EngineLifecycle, DestroyImmediateActsAtOnceOnTheWholeTree) {
     Ref<SceneObject> childRef(child);
     t->DestroyImmediate(parent);
     EXPECT_FALSE(childRef);
-    EXPECT_EQ(log, (std::vector<std::string>{"child.Awake", "child.OnEnable", "child.OnDisable", "child.OnDestroy"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"child.Awake", "child.OnEnable", "child.OnDisable",
+                                             "child.OnDestroy"}));
     EXPECT_EQ(t->Find("parent"), nullptr);
 }
 
@@ -156,7 +158,7 @@ TEST_F(EngineLifecycle, FindsObjectsByNameTagAndChildPath) {
     EXPECT_EQ(t->FindWithTag("Player"), c);
     b->SetActive(false);
     EXPECT_EQ(t->FindWithTag("Player"), nullptr);  // inactive objects are not found
-    EXPECT_EQ(a->Find("b/c"), c);                   // but children are, as a hierarchy walk
+    EXPECT_EQ(a->Find("b/c"), c);                  // but children are, as a hierarchy walk
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST(FollowCameraFraming, AVehicleIsInSightASecondBeforeItReachesTheGruesColumn)
     ConfigureFollowCamera(*camera);
     const std::vector<Lane> lanes = ThemeLanes();
     ASSERT_FALSE(lanes.empty());
-    constexpr float kWarning = 1.0f;  // seconds
+    constexpr float kWarning = 1.0f;        // seconds
     constexpr float kVehicleMiddle = 0.5f;  // vehicles are a unit tall
     for (glm::ivec2 screen : {glm::ivec2(1080, 2340), glm::ivec2(540, 1170), glm::ivec2(2340, 1080)}) {
         t->SetScreenSize(screen.x, screen.y);
@@ -167,7 +167,8 @@ TEST(FollowCameraFraming, AVehicleIsInSightASecondBeforeItReachesTheGruesColumn)
                     EXPECT_LE(side * front, lane.spawnZ - 2.0f - lane.halfLength)
                         << "appears too near, cell " << cell << " speed " << lane.speed;
                     for (int row = 0; row <= 2; ++row) {
-                        glm::vec4 clip = view * glm::vec4(5.0f + static_cast<float>(row), kVehicleMiddle, front, 1.0f);
+                        glm::vec4 clip =
+                            view * glm::vec4(5.0f + static_cast<float>(row), kVehicleMiddle, front, 1.0f);
                         glm::vec3 ndc = glm::vec3(clip) / clip.w;
                         EXPECT_TRUE(clip.w > 0.0f && std::abs(ndc.x) <= 1.0f && std::abs(ndc.y) <= 1.0f)
                             << screen.x << "x" << screen.y << " cell " << cell << " row +" << row << " side "

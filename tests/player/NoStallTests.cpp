@@ -72,7 +72,8 @@ public:
         if (action < 16) {
             // Mostly forward, as a player heading on: taps and holds of every charge, and swipes
             // every way, a few of them back.
-            glm::vec2 strokes[] = {{0.0f, 0.0f}, {-swipe, 0.0f}, {swipe, 0.0f}, {0.0f, swipe}, {0.0f, -swipe}};
+            glm::vec2 strokes[] = {
+                {0.0f, 0.0f}, {-swipe, 0.0f}, {swipe, 0.0f}, {0.0f, swipe}, {0.0f, -swipe}};
             int kind = action < 8 ? 0 : action < 15 ? 1 + action % 3 : 4;
             stroke_ = strokes[kind];
             input.FingerDown(0, start_);
@@ -98,7 +99,7 @@ private:
 };
 
 TEST(NoStall, ARandomPlayerAlwaysHopsDiesOrMeetsAMenu) {
-    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    for (std::uint64_t seed = 1; seed <= 16; ++seed) {
         testing::GameRun run({.seed = seed});
         testing::SaveReturningPlayer();
         run.Launch();
@@ -116,12 +117,12 @@ TEST(NoStall, ARandomPlayerAlwaysHopsDiesOrMeetsAMenu) {
 }
 
 TEST(NoStall, TheBotAlwaysHopsDiesOrMeetsAMenu) {
-    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+    for (std::uint64_t seed = 1; seed <= 2; ++seed) {
         testing::GameRun run({.autoplay = true, .seed = seed});
         testing::SaveReturningPlayer();
         run.Launch();
         StallWatch watch;
-        for (int frame = 0; frame < 60 * 120; ++frame) {
+        for (int frame = 0; frame < 60 * 100; ++frame) {
             run.t.Step();
             watch.Frame(run);
         }

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/physics/BoxCollider.h"
-
 #include <map>
 #include <set>
 #include <stdexcept>

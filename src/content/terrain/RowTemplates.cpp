@@ -15,7 +15,7 @@ using RoadType = RoadModel::RoadType;
 
 constexpr int kEdgeCell = strip::kWallCell;
 // The floor: a slab under all the cells, its top at height 0.
-constexpr glm::vec3 kFloorSize{strip::kCellSize, 1.0f, strip::kCellCount * strip::kCellSize};
+constexpr glm::vec3 kFloorSize{strip::kCellSize, 1.0f, strip::kCellCount* strip::kCellSize};
 constexpr glm::vec3 kFloorCenter{0.0f, -0.5f, 0.0f};
 // Obstacles fill their cell from the floor up.
 constexpr glm::vec3 kObstacleSize{1.0f, 1.0f, 1.0f};

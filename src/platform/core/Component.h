@@ -97,8 +97,6 @@ public:
     }
 };
 
-
-
 }  // namespace grue
 
 // Component::GetComponent is defined with the scene object; every user of a component gets both.

@@ -16,8 +16,12 @@ Engine* current = nullptr;
 
 }  // namespace
 
-void LogException(const std::exception& e) { Log::Warning(e.what()); }
-void LogUnknownException() { Log::Warning("unknown exception"); }
+void LogException(const std::exception& e) {
+    Log::Warning(e.what());
+}
+void LogUnknownException() {
+    Log::Warning("unknown exception");
+}
 
 Engine::Engine(EngineConfig config)
     : clock_(std::move(config.clock)),
@@ -56,7 +60,9 @@ Engine& Engine::Current() {
     return *current;
 }
 
-bool Engine::HasCurrent() { return current != nullptr; }
+bool Engine::HasCurrent() {
+    return current != nullptr;
+}
 
 void Engine::SetScreenSize(int width, int height) {
     screenWidth_ = width;
@@ -87,12 +93,13 @@ SceneObject* Engine::Instantiate(const SceneObject& original, SceneObject* paren
     return Adopt(original.CloneTree(), parent);
 }
 
-SceneObject* Engine::Instantiate(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation,
-                                 SceneObject* parent) {
+SceneObject* Engine::Instantiate(const SceneObject& original, const glm::vec3& position,
+                                 const glm::quat& rotation, SceneObject* parent) {
     auto copy = original.CloneTree();
     // Place before adoption so that Awake already sees the final world transform.
     if (parent) {
-        copy->localPosition = glm::vec3(glm::inverse(parent->localToWorldMatrix()) * glm::vec4(position, 1.0f));
+        copy->localPosition =
+            glm::vec3(glm::inverse(parent->localToWorldMatrix()) * glm::vec4(position, 1.0f));
         copy->localRotation = glm::normalize(glm::inverse(parent->rotation()) * rotation);
     } else {
         copy->localPosition = position;
@@ -146,7 +153,8 @@ void Walk(SceneObject& object, bool includeInactive, F&& f) {
 std::vector<SceneObject*> Engine::AllObjects(bool includeInactive) {
     std::vector<SceneObject*> all;
     for (Scene* scene : {persistentScene_.get(), activeScene_.get()}) {
-        for (const auto& root : scene->roots_) Walk(*root, includeInactive, [&](SceneObject& o) { all.push_back(&o); });
+        for (const auto& root : scene->roots_)
+            Walk(*root, includeInactive, [&](SceneObject& o) { all.push_back(&o); });
     }
     return all;
 }
@@ -320,7 +328,9 @@ void Engine::SendApplicationQuit() {
 
 // --- frame loop ---
 
-void Engine::AddSystem(EngineSystem* system) { systems_.push_back(system); }
+void Engine::AddSystem(EngineSystem* system) {
+    systems_.push_back(system);
+}
 
 void Engine::RemoveSystem(EngineSystem* system) {
     systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
@@ -367,7 +377,8 @@ void Engine::RunPhase(void (Component::*phase)()) {
         std::size_t n = live_.size();
         for (std::size_t i = 0; i < n; ++i) {
             Component* c = live_[i].get();
-            if (c->updateOrder_ == order && c->started_ && c->isActiveAndEnabled()) Guarded([&] { (c->*phase)(); });
+            if (c->updateOrder_ == order && c->started_ && c->isActiveAndEnabled())
+                Guarded([&] { (c->*phase)(); });
         }
     }
 }

@@ -76,8 +76,8 @@ public:
     // A deep copy of the template, keeping its local transform under parent.
     SceneObject* Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
     // A deep copy placed at a world position and rotation.
-    SceneObject* Instantiate(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation,
-                             SceneObject* parent = nullptr);
+    SceneObject* Instantiate(const SceneObject& original, const glm::vec3& position,
+                             const glm::quat& rotation, SceneObject* parent = nullptr);
 
     // Destroyed after this frame's LateUpdate (or after the delay in seconds).
     void Destroy(SceneObject* object, float delay = 0.0f);
