@@ -23,6 +23,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     app.add_option("--now", now, "Headless: local wall-clock time at start, \"yyyy-MM-dd HH:mm:ss\"");
     app.add_option("--time-server", timeServer, "Address whose Date header gives the network time");
     app.add_flag("--autoplay", options.autoplay, "Let a careful bot play through the real touch input");
+    app.add_flag("--autoplay-stall", options.autoplayStall,
+                 "Let the bot start a run and then stand still, for the RedavIvo to come");
     app.add_flag("--print-records", options.printRecords, "Print every stored record as JSON and exit");
     app.add_option("--capture", capture, "Write the screen at frame FRAME (from 0) to FILE as PNG")
         ->expected(2)

@@ -31,6 +31,7 @@ struct LaunchOptions {
     std::optional<std::string> timeServer;
     bool printRecords = false;
     bool autoplay = false;  // the bot plays the play scene
+    bool autoplayStall = false;  // the bot starts a run and then stands still
     std::optional<CaptureRequest> capture;
     std::optional<std::string> scene;  // the first scene instead of the start scene
 };

@@ -8,7 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Globals.h"
 #include "platform/input/Input.h"
-#include "player/ParticleSystem.h"
+#include "platform/particles/ParticleSystem.h"
 #include "player/Player.h"
 #include "state/PlayerStatus.h"
 

@@ -8,8 +8,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Ref.h"
+#include "platform/particles/ParticleSystem.h"
 #include "player/HopIntent.h"
-#include "player/ParticleSystem.h"
 #include "player/Player.h"
 
 namespace grue {

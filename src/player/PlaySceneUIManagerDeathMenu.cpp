@@ -11,6 +11,7 @@
 #include "player/PlaySceneWidgets.h"
 #include "player/Player.h"
 #include "services/AdsManager.h"
+#include "state/ScreenShot.h"
 
 namespace grue {
 
@@ -22,6 +23,8 @@ void PlaySceneUIManager::UpdateDead() {
         deathCanvasFadeInTime -= dt;
         return;
     }
+    // The death's picture shows the death, not the menu coming up.
+    if (ScreenShot::Instance && ScreenShot::Instance->IsWaitingForScreen()) return;
     SceneObject* menu = ObjectOf(deathMenuCanvas);
     if (menu && menu->activeSelf()) {
         if (deathMenuFadeTimer < deathMenuFadeDuration) {

@@ -4,14 +4,14 @@
 #include <memory>
 #include <optional>
 
+#include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Ref.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Rigidbody.h"
-#include "player/Animator.h"
 #include "player/CoinCalculator.h"
 #include "player/HopIntent.h"
-#include "player/ParticleSystem.h"
 #include "state/GameEnums.h"
 #include "state/GameRecords.h"
 
@@ -88,6 +88,8 @@ public:
     bool IsJumpingOverRiver(int forwardX, int landingRoadIndex) const;
     void Move();
     void SetAnimatorCharge(bool value);
+    // The animator state a skin model shows from its death on.
+    static constexpr const char* kDeathState = "Death";
     // The single way a run ends.
     void Die(CauseOfDeath cause);
     void PlayDeathSE();

@@ -130,7 +130,11 @@ void Player::PlayDeathSE() {
 void Player::StopGrueEffect() {
     if (!m_transform) return;
     for (ParticleSystem* effect : m_transform->GetComponentsInChildren<ParticleSystem>(true)) effect->Stop();
-    if (animator) animator->SetEnabled(false);
+    if (animator) {
+        // The figure keeps the pose it died in, not whatever the hop left it in.
+        animator->Play(kDeathState);
+        animator->SetEnabled(false);
+    }
 }
 
 void Player::AddCoin() {

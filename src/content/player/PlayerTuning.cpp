@@ -1,29 +1,20 @@
 #include "content/player/PlayerTuning.h"
 
 #include "content/audio/GameSounds.h"
+#include "content/player/GrueClips.h"
+#include "content/player/GrueEffects.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
-#include "player/Animator.h"
 #include "player/ChargeManager.h"
-#include "player/ParticleSystem.h"
 #include "player/Player.h"
 #include "world/FollowPlayer.h"
 #include "world/PerlinNoiseLight.h"
 #include "world/StripGeometry.h"
 
 namespace grue {
-namespace {
-
-std::shared_ptr<SceneObject> MakeEffect(const char* name) {
-    auto effect = SceneObject::Create(name);
-    effect->AddComponent<ParticleSystem>();
-    return effect;
-}
-
-}  // namespace
 
 void AddHopBody(SceneObject& model) {
     auto* body = model.AddComponent<Rigidbody>();
@@ -38,7 +29,7 @@ void AddHopBody(SceneObject& model) {
     // than a cell, so standing beside an obstacle or a car's lane isn't touching it.
     shape->radius = 0.4f;
     shape->height = 1.0f;
-    model.AddComponent<Animator>();
+    AddGrueAnimator(model);
 }
 
 void ConfigurePlayer(Player& player) {
@@ -50,10 +41,10 @@ void ConfigurePlayer(Player& player) {
     player.speedRotation = 720.0f;
     // The box models face +z, as the hop directions are computed.
     player.rotationOffset = 0.0f;
-    player.normalChargeEffectTemplate = MakeEffect("NormalChargeEffect");
-    player.superChargeEffectTemplate = MakeEffect("SuperChargeEffect");
-    player.waterDrownEffectTemplate = MakeEffect("WaterDrownEffect");
-    player.magmaDrownEffectTemplate = MakeEffect("MagmaDrownEffect");
+    player.normalChargeEffectTemplate = MakeNormalChargeEffect();
+    player.superChargeEffectTemplate = MakeSuperChargeEffect();
+    player.waterDrownEffectTemplate = MakeWaterDrownEffect();
+    player.magmaDrownEffectTemplate = MakeMagmaDrownEffect();
     player.normalChargeJumpAudio = GameSounds().chargedHop;
     player.superChargeJumpAudio = GameSounds().chargedHop;
     // A Grue left alone on the home screen speaks after a few seconds, long enough to read.

@@ -18,7 +18,8 @@ void ConfigureFollowPlayer(FollowPlayer& follow);
 void ConfigureFollowCamera(Camera& camera);
 void ConfigurePerlinNoiseLight(PerlinNoiseLight& light);
 // Gives a skin model (origin at its centre, one unit tall) what hopping needs: a body that
-// gravity pulls and only the hop moves across the grid, its collider and its animator.
+// gravity pulls and only the hop moves across the grid, its collider and its animator with the
+// Grue's clips.
 void AddHopBody(SceneObject& model);
 
 }  // namespace grue

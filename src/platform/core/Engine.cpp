@@ -13,6 +13,8 @@ namespace grue {
 namespace {
 
 Engine* current = nullptr;
+// Sets the effects' stream apart from the game's while both follow the one seed.
+constexpr std::uint64_t kEffectsSeedSalt = 0x9e3779b97f4a7c15ull;
 
 }  // namespace
 
@@ -26,6 +28,7 @@ void LogUnknownException() {
 Engine::Engine(EngineConfig config)
     : clock_(std::move(config.clock)),
       random_(config.seed),
+      effectsRandom_(config.seed ^ kEffectsSeedSalt),
       store_(std::move(config.store)),
       input_(std::make_unique<Input>()),
       scenes_(*this),

@@ -55,6 +55,9 @@ public:
 
     Clock& clock() { return *clock_; }
     Random& random() { return random_; }
+    // A second stream from the same seed for what only shows (particles), so an effect added or
+    // left out never changes what the game logic draws.
+    Random& effectsRandom() { return effectsRandom_; }
     KeyValueStore& store() { return *store_; }
     Input& input() { return *input_; }
     RoutineRunner& routines() { return *routines_; }
@@ -136,6 +139,7 @@ private:
 
     std::unique_ptr<Clock> clock_;
     Random random_;
+    Random effectsRandom_;
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<RoutineRunner> routines_;

@@ -6,6 +6,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/Image.h"
+#include "platform/render/RenderQueue.h"
 
 namespace grue {
 
@@ -15,6 +16,14 @@ public:
     virtual ~OverlayPass() = default;
     // Called with the game's screen as the target, in screen pixels.
     virtual void DrawOverlay(glm::ivec2 screenSize) = 0;
+};
+
+// Something that hands each camera pass draw items of its own making each frame, many small
+// copies of one mesh (particles), which the batch path then draws instanced.
+class InstanceSource {
+public:
+    virtual ~InstanceSource() = default;
+    virtual void AppendDrawItems(const RenderQueue::View& view, RenderQueue& queue) = 0;
 };
 
 // The renderer the frame loop calls after LateUpdate and the deferred destroys, so end-of-frame
@@ -56,10 +65,15 @@ public:
 
     void AddOverlayPass(OverlayPass* pass);
     void RemoveOverlayPass(OverlayPass* pass);
+    // A headless renderer keeps its sources and draws none of them.
+    void AddInstanceSource(InstanceSource* source);
+    void RemoveInstanceSource(InstanceSource* source);
 
 protected:
     Engine& engine() { return engine_; }
     const std::vector<OverlayPass*>& overlayPasses() const { return overlayPasses_; }
+    // Adds every source's items to a camera's queue, in drawing order again.
+    void AppendInstanceSources(const RenderQueue::View& view, RenderQueue& queue);
 
 private:
     void ApplyScreenSize(glm::ivec2 size);
@@ -69,6 +83,7 @@ private:
     float renderScale_ = 1.0f;
     glm::ivec2 screenSize_;
     std::vector<OverlayPass*> overlayPasses_;
+    std::vector<InstanceSource*> instanceSources_;
 };
 
 }  // namespace grue

@@ -73,7 +73,13 @@ void LocalGameServices::UpdateAchievement(std::string_view achievementId, Change
     }
     KeyValueStore& store = Engine::Current().store();
     AchievementState state = ServiceRecords::ReadAchievement(store, achievementId);
+    const AchievementState before = state;
     change(state);
+    // The game repeats its checks (every save, every landing); a repeat changes nothing stored.
+    if (state == before) {
+        Complete(done, true);
+        return;
+    }
     ServiceRecords::WriteAchievement(store, state);
     char percent[32];
     std::snprintf(percent, sizeof percent, "%g%%", state.percentCompleted);
