@@ -27,6 +27,8 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> report;
     int screenWidth = 1080;
     int screenHeight = 2340;
+    // The window opens at the screen size when one is given (a landscape window, say).
+    bool screenGiven = false;
     std::optional<DateTime> now;
     std::optional<std::string> timeServer;
     bool printRecords = false;

@@ -111,6 +111,7 @@ std::span<const TextEntry> StringsCHS() {
         {"death_cause_redavivo", "磨蹭太久，有什么东西来把你带走了。"},
 
         // Loading screen
+        {"loading_progress", "加载中… {0}%"},
         {"loading_tip_1", "提示：按住再松开，可以蓄力跳得更远。"},
         {"loading_tip_2", "提示：别在原地停留太久……"},
 
@@ -120,7 +121,7 @@ std::span<const TextEntry> StringsCHS() {
         {"license_title", "许可协议"},
         {"license_text",
          "本游戏使用了以下开源软件，各自遵循其许可协议：SDL2、SDL2_mixer、Dear ImGui、Bullet Physics、Recast "
-         "& Detour、SQLite、libcurl、nlohmann/json、GLM、stb、giflib、libepoxy、tweeny、CLI11、Noto "
+         "& Detour、SQLite、libcurl、nlohmann/json、GLM、stb、giflib、libepoxy、CLI11、Noto "
          "CJK。衷心感谢它们的作者。"},
 
         // Rankings and achievements

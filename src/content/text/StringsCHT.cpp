@@ -111,6 +111,7 @@ std::span<const TextEntry> StringsCHT() {
         {"death_cause_redavivo", "磨蹭太久，有什麼東西來把你帶走了。"},
 
         // Loading screen
+        {"loading_progress", "載入中… {0}%"},
         {"loading_tip_1", "提示：按住再放開，可以蓄力跳得更遠。"},
         {"loading_tip_2", "提示：別在原地停留太久……"},
 
@@ -120,7 +121,7 @@ std::span<const TextEntry> StringsCHT() {
         {"license_title", "授權條款"},
         {"license_text",
          "本遊戲使用了以下開源軟體，各自遵循其授權條款：SDL2、SDL2_mixer、Dear ImGui、Bullet Physics、Recast "
-         "& Detour、SQLite、libcurl、nlohmann/json、GLM、stb、giflib、libepoxy、tweeny、CLI11、Noto "
+         "& Detour、SQLite、libcurl、nlohmann/json、GLM、stb、giflib、libepoxy、CLI11、Noto "
          "CJK。衷心感謝它們的作者。"},
 
         // Rankings and achievements

@@ -112,6 +112,7 @@ std::span<const TextEntry> StringsENG() {
         {"death_cause_redavivo", "Dawdled too long. Something came to collect."},
 
         // Loading screen
+        {"loading_progress", "Loading... {0}%"},
         {"loading_tip_1", "Tip: hold before you let go to charge a long hop."},
         {"loading_tip_2", "Tip: don't stand still for too long..."},
 
@@ -122,7 +123,7 @@ std::span<const TextEntry> StringsENG() {
         {"license_text",
          "This game is made with open-source software, each under its own licence: SDL2, SDL2_mixer, Dear "
          "ImGui, Bullet Physics, Recast & Detour, SQLite, libcurl, nlohmann/json, GLM, stb, giflib, "
-         "libepoxy, tweeny, CLI11, Noto CJK. Our thanks to their authors."},
+         "libepoxy, CLI11, Noto CJK. Our thanks to their authors."},
 
         // Rankings and achievements
         {"leaderboard_title", "Rankings"},

@@ -111,6 +111,7 @@ std::span<const TextEntry> StringsJPN() {
         {"death_cause_redavivo", "のんびりしすぎた。何かが迎えに来た。"},
 
         // Loading screen
+        {"loading_progress", "読み込み中… {0}%"},
         {"loading_tip_1", "ヒント：長押ししてから離すと、ためジャンプで遠くへ跳べるよ。"},
         {"loading_tip_2", "ヒント：あまり長く立ち止まらないで…"},
 
@@ -121,7 +122,7 @@ std::span<const TextEntry> StringsJPN() {
         {"license_text",
          "このゲームは次のオープンソースソフトウェアを使用しています（それぞれのライセンスに従います）：SDL2"
          "、SDL2_mixer、Dear ImGui、Bullet Physics、Recast & "
-         "Detour、SQLite、libcurl、nlohmann/json、GLM、stb、giflib、libepoxy、tweeny、CLI11、Noto "
+         "Detour、SQLite、libcurl、nlohmann/json、GLM、stb、giflib、libepoxy、CLI11、Noto "
          "CJK。作者の皆さまに感謝します。"},
 
         // Rankings and achievements
