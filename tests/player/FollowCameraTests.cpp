@@ -180,6 +180,31 @@ TEST(FollowCameraFraming, AVehicleIsInSightASecondBeforeItReachesTheGruesColumn)
     }
 }
 
+// Taller screens open the view to keep its width across; wide ones close it to the floor set, so
+// a landscape window shows the Grue larger, not more of the strip's surroundings.
+TEST(FollowCameraFraming, TheFieldOfViewFollowsTheScreenShape) {
+    testing::TestEngine t;
+    auto* camera = t->CreateObject("Camera")->AddComponent<Camera>();
+    ConfigureFollowCamera(*camera);
+    struct Case {
+        glm::ivec2 screen;
+        float low;
+        float high;
+    };
+    const Case cases[] = {
+        {{1080, 2340}, 54.99f, 55.01f},
+        {{1080, 2520}, 57.0f, 59.0f},
+        {{1080, 1080}, 34.99f, 35.01f},
+        {{2340, 1080}, 34.99f, 35.01f},
+    };
+    for (const Case& c : cases) {
+        t->SetScreenSize(c.screen.x, c.screen.y);
+        t.Step();
+        EXPECT_GE(camera->fieldOfView, c.low) << c.screen.x << "x" << c.screen.y;
+        EXPECT_LE(camera->fieldOfView, c.high) << c.screen.x << "x" << c.screen.y;
+    }
+}
+
 TEST(PerlinNoiseLight, FlickersWithinItsRangeAndStaysSteadyWhenTheRangeIsEmpty) {
     testing::TestEngine t;
     SceneObject* lamp = t->CreateObject("Lamp");

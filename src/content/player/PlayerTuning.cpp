@@ -1,5 +1,7 @@
 #include "content/player/PlayerTuning.h"
 
+#include <cmath>
+
 #include "content/audio/GameSounds.h"
 #include "content/player/GrueClips.h"
 #include "content/player/GrueEffects.h"
@@ -13,6 +15,7 @@
 #include "world/FollowPlayer.h"
 #include "world/PerlinNoiseLight.h"
 #include "world/StripGeometry.h"
+#include "world/ViewFraming.h"
 
 namespace grue {
 
@@ -84,7 +87,15 @@ void ConfigureFollowPlayer(FollowPlayer& follow) {
 }
 
 void ConfigureFollowCamera(Camera& camera) {
-    camera.fieldOfView = 55.0f;
+    // On a 1080 x 2340 phone screen the field of view is 55 degrees; taller screens open it so
+    // the view stays as wide across, and wide ones close it to 35 degrees, the Grue larger.
+    constexpr float kPhoneFieldOfView = 55.0f;
+    constexpr float kPhoneAspect = 1080.0f / 2340.0f;
+    constexpr float kWideFieldOfView = 35.0f;
+    auto* framing = camera.gameObject()->AddComponent<ViewFraming>();
+    framing->widthPerDistance = 2.0f * std::tan(glm::radians(0.5f * kPhoneFieldOfView)) * kPhoneAspect;
+    framing->minFieldOfView = kWideFieldOfView;
+    camera.fieldOfView = kPhoneFieldOfView;
     // Steeply down onto the strip ahead, so near rows aren't hidden behind what stands on them.
     camera.gameObject()->SetLocalEulerAngles({65.0f, 90.0f, 0.0f});
 }
