@@ -17,6 +17,7 @@
 #include "services/AchievementManager.h"
 #include "state/PlayerProfile.h"
 #include "state/PlayerStatus.h"
+#include "state/UniUtil.h"
 #include "world/MovingObject.h"
 #include "world/RoadModel.h"
 #include "world/StripGeometry.h"
@@ -254,7 +255,8 @@ void Player::Stand(const glm::vec3& position) {
     }
     if (isJumpingOverRiver) {
         if (PlayerProfile::Instance) {
-            PlayerProfile::Instance->JumpOverRiverCount(PlayerProfile::Instance->JumpOverRiverCount() + 1);
+            PlayerProfile::Instance->JumpOverRiverCount(
+                UniUtil::SaturatingAdd(PlayerProfile::Instance->JumpOverRiverCount(), 1));
         }
         isJumpingOverRiver = false;
     }
@@ -380,7 +382,7 @@ void Player::Move() {
     if (charge) charge->StopChargeEffect();
     int level = static_cast<int>(chargeLevel);
     PlayerProfile* profile = PlayerProfile::Instance;
-    if (level >= 1 && profile) profile->SuperJumpCount(profile->SuperJumpCount() + 1);
+    if (level >= 1 && profile) profile->SuperJumpCount(UniUtil::SaturatingAdd(profile->SuperJumpCount(), 1));
     if (level == 2) {
         if (animator) animator->SetTrigger("superhop");
         PlaySE(superChargeJumpAudio);

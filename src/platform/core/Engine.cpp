@@ -6,7 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/routine/RoutineRunner.h"
-#include "platform/storage/KeyValueStore.h"
+#include "platform/storage/ResilientStore.h"
 #include "platform/tween/TweenManager.h"
 
 namespace grue {
@@ -29,7 +29,7 @@ Engine::Engine(EngineConfig config)
     : clock_(std::move(config.clock)),
       random_(config.seed),
       effectsRandom_(config.seed ^ kEffectsSeedSalt),
-      store_(std::move(config.store)),
+      store_(config.store ? std::make_unique<ResilientStore>(std::move(config.store)) : nullptr),
       input_(std::make_unique<Input>()),
       scenes_(*this),
       activeScene_(std::make_unique<Scene>("", true)),
@@ -66,6 +66,8 @@ Engine& Engine::Current() {
 bool Engine::HasCurrent() {
     return current != nullptr;
 }
+
+KeyValueStore& Engine::store() { return *store_; }
 
 void Engine::SetScreenSize(int width, int height) {
     screenWidth_ = width;
@@ -397,6 +399,7 @@ void Engine::Step() {
     scenes_.ProcessPendingLoad();
     clock_->BeginFrame();
     input_->BeginFrame();
+    for (auto* system : systems_) system->BeginFrame();
 
     fixedAccumulator_ += clock_->deltaTime();
     while (fixedAccumulator_ >= kFixedStep - 1e-7) {

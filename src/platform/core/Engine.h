@@ -17,6 +17,7 @@ namespace grue {
 class SceneObject;
 class Component;
 class KeyValueStore;
+class ResilientStore;
 class Input;
 class RoutineRunner;
 class TweenManager;
@@ -25,6 +26,8 @@ class TweenManager;
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
+    // After the frame's time is latched, before anything of the frame runs.
+    virtual void BeginFrame() {}
     virtual void FixedStep(float /*step*/) {}
     virtual void Render() {}
 };
@@ -58,7 +61,9 @@ public:
     // A second stream from the same seed for what only shows (particles), so an effect added or
     // left out never changes what the game logic draws.
     Random& effectsRandom() { return effectsRandom_; }
-    KeyValueStore& store() { return *store_; }
+    // Writes through it never throw: a failed write is logged and kept as resilientStore().writeProblem().
+    KeyValueStore& store();
+    const ResilientStore& resilientStore() const { return *store_; }
     Input& input() { return *input_; }
     RoutineRunner& routines() { return *routines_; }
     TweenManager& tweens() { return *tweens_; }
@@ -143,7 +148,7 @@ private:
     std::unique_ptr<Clock> clock_;
     Random random_;
     Random effectsRandom_;
-    std::unique_ptr<KeyValueStore> store_;
+    std::unique_ptr<ResilientStore> store_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<RoutineRunner> routines_;
     std::unique_ptr<TweenManager> tweens_;
