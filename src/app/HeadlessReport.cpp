@@ -3,6 +3,8 @@
 #include "creatures/RedavIvoManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/services/LocalNotifications.h"
+#include "platform/services/ReminderSchedule.h"
 #include "player/PlaySceneUIManager.h"
 #include "services/AchievementHandles.h"
 #include "services/AdsManager.h"
@@ -48,6 +50,20 @@ nlohmann::ordered_json AdsShown() {
             {"interstitial", counts.interstitial}};
 }
 
+// The reminders waiting to be shown, earliest first.
+nlohmann::ordered_json Notifications() {
+    auto list = nlohmann::ordered_json::array();
+    if (const LocalNotifications* service = LocalNotifications::Active()) {
+        for (const ScheduledNotification& n : service->Scheduled()) {
+            list.push_back({{"id", n.id},
+                            {"fireTime", n.fireTime.Format(ReminderSchedule::kTimeFormat)},
+                            {"title", n.title},
+                            {"text", n.text}});
+        }
+    }
+    return list;
+}
+
 }  // namespace
 
 nlohmann::ordered_json BuildReport(Engine& engine, const RunFacts& facts) {
@@ -88,6 +104,7 @@ nlohmann::ordered_json BuildReport(Engine& engine, const RunFacts& facts) {
     }
     report["achievements"] = AchievementList();
     report["adsShown"] = AdsShown();
+    report["notifications"] = Notifications();
     report["brokenGlass"] = RedavIvoManager::Instance && RedavIvoManager::Instance->showBrokenGlass;
     report["log"] = {{"lines", Log::LineCount()}, {"last", Log::RecentTexts(kReportedLogLines)}};
     return report;
