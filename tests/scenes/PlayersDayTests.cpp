@@ -13,6 +13,7 @@
 #include "platform/ui/TransparencyGroup.h"
 #include "player/PlaySceneUIManager.h"
 #include "scenes/SceneNames.h"
+#include "services/AdsManager.h"
 #include "support/GameRun.h"
 #include "support/SavedGame.h"
 
@@ -320,6 +321,7 @@ TEST(PlayersDay, RunAfterRunEachDeathBanksItsCoinsOnceAndRestartsIntoAFreshScene
             const std::string first = screen->deathMenuButtons().front();
             EXPECT_TRUE(first == "RestartButton" || first == "SpRestartButton") << first;
             const int loadsBefore = loads;
+            const int interstitials = AdsManager::Instance->shown().interstitial;
             // The bonuses the bot takes on the menu pay on top of the banked run, each once.
             std::map<const BonusButton*, int> bonuses;
             auto notePaid = [&] {
@@ -333,7 +335,9 @@ TEST(PlayersDay, RunAfterRunEachDeathBanksItsCoinsOnceAndRestartsIntoAFreshScene
             int bonusPaid = 0;
             for (const auto& [button, coins] : bonuses) bonusPaid += coins;
             EXPECT_EQ(PS::coins, before + pay + bonusPaid) << "banked once: " << cause;
-            EXPECT_EQ(PS::bonusMode, first == "SpRestartButton");
+            // An interstitial before the restart turns it into the bonus-stage restart.
+            bool afterInterstitial = AdsManager::Instance->shown().interstitial > interstitials;
+            EXPECT_EQ(PS::bonusMode, first == "SpRestartButton" || afterInterstitial);
             causes.insert(cause == "Drowned" ? "water" : cause == "FallenDown" ? "fall" : "vehicle");
         }
         if (causes.count("water") && causes.count("vehicle")) break;
