@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/core/SceneObject.h"
-#include "player/PlayerModel.h"
 #include "state/PlayerSkinTemplates.h"
 #include "state/PlayerStatus.h"
+#include "state/SkinDescription.h"
 
 namespace grue {
 namespace {
@@ -69,7 +69,7 @@ SceneObject* PlayerStatus::GetNextUnlockSpeciralGrue() {
 
 int PlayerStatus::GetNextUnlockSpeciralGrueRidadazuvCount() {
     SceneObject* next = GetNextUnlockSpeciralGrue();
-    return next ? next->GetComponent<PlayerModel>()->unlockGrueCoins : -1;
+    return next ? next->GetComponent<SkinDescription>()->unlockGrueCoins : -1;
 }
 
 }  // namespace grue

@@ -7,8 +7,8 @@
 #include "creatures/VozadeDuriRaz.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Globals.h"
-#include "player/PlayerModel.h"
 #include "state/PlayerStatus.h"
+#include "state/SkinDescription.h"
 #include "world/MovingObject.h"
 #include "world/MovingObjectSpawner.h"
 #include "world/StaticObjectSpawner.h"
@@ -66,7 +66,7 @@ glm::quat Yaw(float degrees) {
 void TerrainGenerator::Start() {
     Instance = this;
     if (player) {
-        if (auto* model = player->GetComponentInChildren<PlayerModel>(); model && model->terrainPattern) {
+        if (auto* model = player->GetComponentInChildren<SkinDescription>(); model && model->terrainPattern) {
             terrainPattern = model->terrainPattern;
         }
     }

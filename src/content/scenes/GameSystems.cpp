@@ -1,6 +1,7 @@
 #include "content/scenes/GameSystems.h"
 
 #include "content/scenes/ScreenShotObject.h"
+#include "options/OptionUtil.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "services/AchievementManager.h"
@@ -39,7 +40,10 @@ void AddManagers(Scene& scene, bool withSkins) {
     services->AddComponent<GameServices>();
     scene.AddRoot(services);
     auto status = SceneObject::Create("PlayerStatus");
-    status->AddComponent<PlayerStatus>();
+    status->AddComponent<PlayerStatus>()->applyOptions = [] {
+        OptionUtil::UpdateSelectLocale(-1);
+        OptionUtil::UpdateScreenResolution(-1);
+    };
     scene.AddRoot(status);
 }
 
