@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "creatures/RedavIvoManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Globals.h"
 #include "platform/core/SceneObject.h"
@@ -199,8 +198,7 @@ BotMove AutoPlayer::Onward(const Footing& at) {
 }
 
 bool AutoPlayer::RedavIvoNear() {
-    const RedavIvoManager* redavIvo = RedavIvoManager::Instance;
-    return redavIvo && redavIvo->stayTimer >= redavIvo->StallSec() - kRedavIvoMargin;
+    return Player::redavIvoWithin && Player::redavIvoWithin(kRedavIvoMargin);
 }
 
 void AutoPlayer::Press(glm::vec2 start, glm::vec2 stroke) {
