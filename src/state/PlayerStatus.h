@@ -120,6 +120,8 @@ public:
 
     // Back to the values the program starts with (tests, via the global reset).
     static void ResetStatics();
+    // The options of a first launch (the system's language among them).
+    static OptionData InitialOptions();
 
     // The creation step: initial data on first start, then the stored record over it.
     void Awake() override;
@@ -129,7 +131,6 @@ public:
     void OnApplicationQuit() override { Save(); }
 
 private:
-    static OptionData InitialOptions();
     static int SkinIndex(int skinIndex);
     static bool LoadOnce();
     // Copies the parts of a read record that name what the game knows; false when some entry

@@ -371,6 +371,7 @@ void Engine::Step() {
     scenes_.ProcessPendingLoad();
     clock_->BeginFrame();
     input_->BeginFrame();
+    for (auto* system : systems_) system->BeginFrame();
 
     fixedAccumulator_ += clock_->deltaTime();
     while (fixedAccumulator_ >= kFixedStep - 1e-7) {

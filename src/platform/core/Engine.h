@@ -26,6 +26,8 @@ class TweenManager;
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
+    // After the frame's time is latched, before anything of the frame runs.
+    virtual void BeginFrame() {}
     virtual void FixedStep(float /*step*/) {}
     virtual void Render() {}
 };
