@@ -4,13 +4,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "creatures/VozadeDuriRaz.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Globals.h"
 #include "state/PlayerStatus.h"
 #include "state/SkinDescription.h"
 #include "world/MovingObject.h"
 #include "world/MovingObjectSpawner.h"
+#include "world/RowObjectKinds.h"
 #include "world/StaticObjectSpawner.h"
 #include "world/WeightedRoll.h"
 
@@ -184,7 +184,7 @@ SceneObject* TerrainGenerator::SpawnDangerFloor(const TemplateList& floors) {
     spawner.spawnPos =
         glm::vec3(0.0f, 1.0f, static_cast<float>(Engine::Current().random().Range(kMinCell, kMaxCell + 1)));
     // A tank is two rows long: its row goes in as it is, and a plain second row follows.
-    if (enemy.objModel && enemy.objModel->GetComponent<VozadeDuriRaz>()) {
+    if (enemy.objModel && enemy.objModel->GetComponent<TwoRowObstacle>()) {
         currentTerrains.emplace_back(row);
         currentPosition.x += 1.0f;
         row = CreateRow(*tmpl);
