@@ -1,7 +1,11 @@
 #include "world/StaticObjectSpawner.h"
 
 #include "platform/core/Engine.h"
+<<<<<<< HEAD
 #include "world/RowObjectKinds.h"
+=======
+#include "world/TerrainGenerator.h"
+>>>>>>> main
 
 namespace grue {
 
@@ -20,6 +24,7 @@ void StaticObjectSpawner::Start() {
         placed->localRotation = QuaternionFromEuler({0, 180, 0}) * placed->localRotation;
     }
     placed->localPosition = spawnPos;
+    if (TerrainGenerator::Instance) TerrainGenerator::Instance->BlockCellsUnder(*placed);
 }
 
 }  // namespace grue
