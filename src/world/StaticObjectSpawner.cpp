@@ -1,11 +1,8 @@
 #include "world/StaticObjectSpawner.h"
 
 #include "platform/core/Engine.h"
-<<<<<<< HEAD
 #include "world/RowObjectKinds.h"
-=======
 #include "world/TerrainGenerator.h"
->>>>>>> main
 
 namespace grue {
 
