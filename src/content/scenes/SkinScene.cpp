@@ -39,7 +39,7 @@ constexpr int kGallerySortOrder = 100;
 // The rows: Grues two and a half units apart, rows far enough apart that the camera, looking
 // down at its Grue, sees neither the row in front of it nor the ones behind.
 constexpr float kGrueSpacing = 2.5f;
-constexpr float kRowSpacing = 12.0f;
+constexpr float kRowSpacing = 16.0f;
 constexpr float kGrueHeight = 0.5f;
 // A little turned towards the carousel's next Grue.
 constexpr float kGrueTurn = -15.0f;
@@ -162,12 +162,12 @@ void AddScreen(Scene& scene) {
     SceneObject* count = AddWidget(*screen, "Number", {1.0f, 1.0f}, {-kEdge, -400.0f}, {300.0f, 70.0f});
     manager->numberText = AddText(*count, kStatText, UIPalette::kLilac, TextAnchor::MiddleRight);
 
-    SceneObject* lock = AddWidget(*screen, "Locked", {0.5f, 0.55f}, {0.0f, 0.0f}, {600.0f, 400.0f});
+    SceneObject* lock = AddWidget(*screen, "Locked", {0.5f, 0.62f}, {0.0f, 0.0f}, {600.0f, 400.0f});
     lock->AddComponent<TransparencyGroup>()->alpha = 0.0f;
     AddPicture(*AddWidget(*lock, "Padlock", {0.5f, 1.0f}, {0.0f, 0.0f}, kLockSize), LockSprite());
     SceneObject* progress = AddWidget(*lock, "Progress", {0.5f, 0.0f}, {0.0f, 20.0f}, {600.0f, 100.0f});
-    manager->lockedProgressText = AddText(*progress, 64.0f, UIPalette::kSun);
-    manager->lockedProgressText->outlineWidth = 4.0f;
+    manager->lockedProgressText = AddText(*progress, 84.0f, UIPalette::kSun);
+    manager->lockedProgressText->outlineWidth = 6.0f;
     manager->lockedProgressText->outlineColor = UIPalette::kInk;
     lock->SetActive(false);
     manager->lockedImage = lock;
@@ -195,8 +195,8 @@ void AddPond(Scene& scene) {
     scene.AddRoot(holder);
 
     auto water = SceneObject::Create("Pond");
-    water->AddComponent<MeshRenderer>(MeshShapes::Plane({400.0f, 60.0f}, kPond), Material());
-    water->localPosition = glm::vec3(150.0f, -0.1f, -10.0f);
+    water->AddComponent<MeshRenderer>(MeshShapes::Plane({400.0f, 160.0f}, kPond), Material());
+    water->localPosition = glm::vec3(150.0f, -0.1f, -40.0f);
     scene.AddRoot(water);
 
     auto camera = SceneObject::Create("Main Camera");
