@@ -18,6 +18,7 @@
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UISystem.h"
 #include "platform/ui/UITree.h"
+#include "player/AutoPlayerGallery.h"
 #include "player/Player.h"
 #include "player/PlayerModel.h"
 #include "scenes/SceneNames.h"
@@ -288,6 +289,36 @@ TEST(SkinScene, TheGrueChosenInTheGalleryPlaysTheNextRunInItsTheme) {
     EXPECT_EQ(model->name().rfind("gu040", 0), 0u);
     auto* chosen = PS::GetCurrentSkinObject()->GetComponent<PlayerModel>();
     EXPECT_EQ(TerrainGenerator::Instance->terrainPattern, chosen->terrainPattern);
+}
+
+}  // namespace
+}  // namespace grue
+
+namespace grue {
+namespace {
+
+// The bot plays on through the gallery: after a few deaths it goes there from the home screen,
+// chooses its next Grue by touch, comes home and runs in it.
+TEST(SkinScene, TheBotVisitsTheGalleryEveryFewDeathsAndPlaysOnInItsNextGrue) {
+    testing::GameRun run({.autoplay = true, .seed = 3});
+    testing::SaveReturningPlayer();
+    PS::playerSkins.push_back(Owned(PlayerSkin::gu002));
+    PS::Save();
+    run.t->scenes().LoadScene(kPlayScene);
+    int deaths = 0;
+    bool dead = false;
+    auto inGallery = [&] {
+        bool now = PS::playStatus == PlayStatus::Dead;
+        if (now && !dead) ++deaths;
+        dead = now;
+        return run.t->scenes().activeSceneName() == kSkinScene;
+    };
+    ASSERT_TRUE(run.StepUntil(inGallery, 900.0));
+    EXPECT_EQ(deaths, AutoPlayerGallery::kDeathsPerVisit);
+    EXPECT_EQ(PS::currentSkin, PlayerSkin::gu0001);
+    ASSERT_TRUE(run.StepUntil([&] { return PS::playStatus == PlayStatus::Playing; }, 30.0));
+    EXPECT_EQ(PS::currentSkin, PlayerSkin::gu002);
+    EXPECT_EQ(run.player()->m_transform->name().rfind("gu002", 0), 0u);
 }
 
 }  // namespace
