@@ -92,7 +92,8 @@ int SkinCamera::LineOf(GrueType type) const {
             case GrueType::Special:
                 // A locked Grue's line is its cell's, past the owned ones, wherever the current
                 // special Grue stands among them.
-                if (PlayerStatus::skinOffset >= 0) return PlayerStatus::GetSpecialSkinCount() + PlayerStatus::skinOffset;
+                if (PlayerStatus::skinOffset >= 0)
+                    return PlayerStatus::GetSpecialSkinCount() + PlayerStatus::skinOffset;
                 return PlayerStatus::GetCurrentSpecialSkinIndexWithOffset();
         }
     } else {

@@ -2,9 +2,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Globals.h"
-#include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Renderer.h"
@@ -20,8 +20,8 @@ namespace {
 const GlobalReset resetInstance([] { SkinGenerator::Instance = nullptr; });
 
 // A silhouette has no shine of its own: only the shadow texture's darkness shows.
-constexpr const char* kFlattenedValues[] = {"_Smoothness", "_SpecularContrast", "_NormalOffset", "_NormalStrength",
-                                            "_AmbientOcculusion"};
+constexpr const char* kFlattenedValues[] = {"_Smoothness", "_SpecularContrast", "_NormalOffset",
+                                            "_NormalStrength", "_AmbientOcculusion"};
 constexpr glm::vec4 kOpaqueBlack{0.0f, 0.0f, 0.0f, 1.0f};
 
 }  // namespace

@@ -78,13 +78,15 @@ std::vector<SkinCarouselItem> SkinSceneUIManager::ItemsOf(GrueType type) {
     if (type == GrueType::Special) {
         const auto& specials = TemplatesOf(type);
         int owned = PS::GetSpecialSkinCount();
-        for (int i = 0; i < static_cast<int>(specials.size()); ++i) items.push_back({specials[i]->name(), i, i >= owned});
+        for (int i = 0; i < static_cast<int>(specials.size()); ++i)
+            items.push_back({specials[i]->name(), i, i >= owned});
         return items;
     }
     // The owned list holds the normal Grues first, then the season Grues.
     int first = type == GrueType::Season ? PS::GetNormalSkinCount() : 0;
     int count = OwnedCountOf(type);
-    for (int i = 0; i < count; ++i) items.push_back({std::string(ToString(PS::playerSkins.at(first + i).skin)), i, false});
+    for (int i = 0; i < count; ++i)
+        items.push_back({std::string(ToString(PS::playerSkins.at(first + i).skin)), i, false});
     return items;
 }
 
@@ -106,7 +108,8 @@ void SkinSceneUIManager::UpdateNumberText() {
 }
 
 void SkinSceneUIManager::OnSelectionChanged(int index) {
-    if (currentSkinGrueType == GrueType::Special) index += PS::GetNormalSkinCount() + PS::GetSeasonSkinCount();
+    if (currentSkinGrueType == GrueType::Special)
+        index += PS::GetNormalSkinCount() + PS::GetSeasonSkinCount();
     if (currentSkinGrueType == GrueType::Season) index += PS::GetNormalSkinCount();
     int owned = static_cast<int>(PS::playerSkins.size());
     if (index < owned) {
@@ -164,8 +167,9 @@ void SkinSceneUIManager::ShowOwned() {
 void SkinSceneUIManager::ShowLocked() {
     const auto& specials = TemplatesOf(GrueType::Special);
     int position = static_cast<int>(specials.size()) + PS::skinOffset - lockedSpecialGrueCount;
-    const PlayerModel* model =
-        position >= 0 && position < static_cast<int>(specials.size()) ? ModelOf(specials[position].get()) : nullptr;
+    const PlayerModel* model = position >= 0 && position < static_cast<int>(specials.size())
+                                   ? ModelOf(specials[position].get())
+                                   : nullptr;
     deathCountText->SetText(kUnknown);
     maxDistanceText->SetText(UnknownDistance());
     if (!lockedImage->activeSelf()) {
@@ -186,7 +190,8 @@ void SkinSceneUIManager::ShowName(const PlayerModel* model) {
 Routine SkinSceneUIManager::FadeInLockedImage() {
     float t = 0.0f;
     while (canvasGroup && canvasGroup->alpha < 1.0f) {
-        canvasGroup->alpha = lockedImageFadeInTime > 0.0f ? std::clamp(t / lockedImageFadeInTime, 0.0f, 1.0f) : 1.0f;
+        canvasGroup->alpha =
+            lockedImageFadeInTime > 0.0f ? std::clamp(t / lockedImageFadeInTime, 0.0f, 1.0f) : 1.0f;
         t += Engine::Current().clock().deltaTime();
         co_await Wait::Frame();
     }

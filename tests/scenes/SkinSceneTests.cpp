@@ -107,7 +107,8 @@ protected:
 };
 
 TEST_F(Gallery, OwnedGruesStandInTheirRowsAndEverySpecialGrueBehindThemLockedOnesAsSilhouettes) {
-    Open({Owned(PlayerSkin::gu0001), Owned(PlayerSkin::gu002), Owned(PlayerSkin::gu005), Owned(PlayerSkin::gu017)},
+    Open({Owned(PlayerSkin::gu0001), Owned(PlayerSkin::gu002), Owned(PlayerSkin::gu005),
+          Owned(PlayerSkin::gu017)},
          PlayerSkin::gu002);
     float g = SkinGenerator::Instance->generateDistance;
     float d = SkinGenerator::Instance->generateGrueTypeDistance;
@@ -189,33 +190,118 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GalleryCase{"ANormalGrueWithItsRecords",
                     {Owned(PlayerSkin::gu0001), Owned(PlayerSkin::gu002, 7, 42)},
-                    PlayerSkin::gu002, 0, "", -1, PlayerSkin::gu002, -1, 1, 0, "7", "42M", "Pink Grue",
-                    "2" + kNormals, false, ""},
-        GalleryCase{"DeathsBeyondTheCapShowTheCap",
-                    {SkinData{PlayerSkin::gu0001, {{CauseOfDeath::Drowned, 99999990}, {CauseOfDeath::Lava, 20}}, 0}},
-                    PlayerSkin::gu0001, 0, "", -1, PlayerSkin::gu0001, -1, 0, 0, "99999999", "0M", "Grue",
-                    "1" + kNormals, false, ""},
+                    PlayerSkin::gu002,
+                    0,
+                    "",
+                    -1,
+                    PlayerSkin::gu002,
+                    -1,
+                    1,
+                    0,
+                    "7",
+                    "42M",
+                    "Pink Grue",
+                    "2" + kNormals,
+                    false,
+                    ""},
+        GalleryCase{
+            "DeathsBeyondTheCapShowTheCap",
+            {SkinData{PlayerSkin::gu0001, {{CauseOfDeath::Drowned, 99999990}, {CauseOfDeath::Lava, 20}}, 0}},
+            PlayerSkin::gu0001,
+            0,
+            "",
+            -1,
+            PlayerSkin::gu0001,
+            -1,
+            0,
+            0,
+            "99999999",
+            "0M",
+            "Grue",
+            "1" + kNormals,
+            false,
+            ""},
         GalleryCase{"TheSeasonTabWithNoSeasonGrue",
                     {Owned(PlayerSkin::gu0001, 3, 9)},
-                    PlayerSkin::gu0001, 0, "SeasonTab", -1, PlayerSkin::gu0001, -1, 0, 1, kUnknown,
-                    kUnknown + "M", "", "0/12", false, ""},
+                    PlayerSkin::gu0001,
+                    0,
+                    "SeasonTab",
+                    -1,
+                    PlayerSkin::gu0001,
+                    -1,
+                    0,
+                    1,
+                    kUnknown,
+                    kUnknown + "M",
+                    "",
+                    "0/12",
+                    false,
+                    ""},
         GalleryCase{"TheSpecialTabWithNoSpecialGrueShowsTheFirstLocked",
                     {Owned(PlayerSkin::gu0001)},
-                    PlayerSkin::gu0001, 2, "SpecialTab", -1, PlayerSkin::gu0001, 0, 0, 2, kUnknown,
-                    kUnknown + "M", "Golden Grue", "0/7", true, "2/3"},
+                    PlayerSkin::gu0001,
+                    2,
+                    "SpecialTab",
+                    -1,
+                    PlayerSkin::gu0001,
+                    0,
+                    0,
+                    2,
+                    kUnknown,
+                    kUnknown + "M",
+                    "Golden Grue",
+                    "0/7",
+                    true,
+                    "2/3"},
         GalleryCase{"TheSpecialTabChoosesTheFirstOwnedSpecialGrue",
                     {Owned(PlayerSkin::gu0001), Owned(PlayerSkin::gu040), Owned(PlayerSkin::gu017, 5, 80)},
-                    PlayerSkin::gu0001, 0, "SpecialTab", -1, PlayerSkin::gu017, -1, 0, 2, "5", "80M",
-                    "Crystal Grue", "1/7", false, ""},
+                    PlayerSkin::gu0001,
+                    0,
+                    "SpecialTab",
+                    -1,
+                    PlayerSkin::gu017,
+                    -1,
+                    0,
+                    2,
+                    "5",
+                    "80M",
+                    "Crystal Grue",
+                    "1/7",
+                    false,
+                    ""},
         GalleryCase{"ALockedSpecialCellIsLookedAtNotChosen",
                     {Owned(PlayerSkin::gu0001), Owned(PlayerSkin::gu036)},
-                    PlayerSkin::gu036, 4, "", 2, PlayerSkin::gu036, 1, 2, 2, kUnknown, kUnknown + "M",
-                    "Shadow Grue", "1/7", true, "4/10"},
+                    PlayerSkin::gu036,
+                    4,
+                    "",
+                    2,
+                    PlayerSkin::gu036,
+                    1,
+                    2,
+                    2,
+                    kUnknown,
+                    kUnknown + "M",
+                    "Shadow Grue",
+                    "1/7",
+                    true,
+                    "4/10"},
         // An old or hand-made save whose current Grue is not among the owned ones.
         GalleryCase{"ACurrentGrueNotOwnedShowsUnknown",
                     {Owned(PlayerSkin::gu0001, 3, 9)},
-                    PlayerSkin::gu002, 0, "", -1, PlayerSkin::gu002, -1, -1, 0, kUnknown, kUnknown + "M", "",
-                    "1" + kNormals, false, ""}),
+                    PlayerSkin::gu002,
+                    0,
+                    "",
+                    -1,
+                    PlayerSkin::gu002,
+                    -1,
+                    -1,
+                    0,
+                    kUnknown,
+                    kUnknown + "M",
+                    "",
+                    "1" + kNormals,
+                    false,
+                    ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Gallery, ChoosingAnOwnedGrueSavesItAndChoosingItAgainDoesNothing) {
@@ -255,8 +341,8 @@ TEST(SkinCatalogue, EachKindListsItsGruesByAscendingSkinValue) {
     catalogue->AddComponent<PlayerSkinTemplates>();
     t->Instantiate(*catalogue);
     const PlayerSkinTemplates& skins = *PlayerSkinTemplates::Instance;
-    for (const auto* list :
-         {&skins.playerNormalSkinTemplates, &skins.playerSeasonSkinTemplates, &skins.playerSpecialSkinTemplates}) {
+    for (const auto* list : {&skins.playerNormalSkinTemplates, &skins.playerSeasonSkinTemplates,
+                             &skins.playerSpecialSkinTemplates}) {
         std::vector<int> values;
         for (const auto& skin : *list) values.push_back(static_cast<int>(Parse<PlayerSkin>(skin->name())));
         EXPECT_TRUE(std::is_sorted(values.begin(), values.end())) << list->front()->name();
@@ -277,7 +363,8 @@ TEST(SkinScene, TheGrueChosenInTheGalleryPlaysTheNextRunInItsTheme) {
     ASSERT_TRUE(run.StepUntil([&] { return run.AtHome(); }));
 
     ASSERT_TRUE(run.Press("SkinButton"));
-    ASSERT_TRUE(run.StepUntil([&] { return run.t->scenes().activeSceneName() == kSkinScene && PS::playable; }, 3.0));
+    ASSERT_TRUE(
+        run.StepUntil([&] { return run.t->scenes().activeSceneName() == kSkinScene && PS::playable; }, 3.0));
     EXPECT_EQ(PS::playStatus, PlayStatus::Skin);
     ASSERT_TRUE(run.Press("SeasonTab"));
     EXPECT_EQ(PS::currentSkin, PlayerSkin::gu040);

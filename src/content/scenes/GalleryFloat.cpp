@@ -19,7 +19,8 @@ const glm::vec4 kRaftRim{0.66f, 0.46f, 0.3f, 1.0f};
 void GalleryFloat::Update() {
     if (gameObject()->childCount() == 0) return;
     float time = static_cast<float>(Engine::Current().clock().time());
-    float phase = 2.0f * std::numbers::pi_v<float> * time / period - phasePerUnit * gameObject()->position().x;
+    float phase =
+        2.0f * std::numbers::pi_v<float> * time / period - phasePerUnit * gameObject()->position().x;
     SceneObject* carrier = gameObject()->GetChild(0);
     carrier->localPosition = glm::vec3(0.0f, height * std::sin(phase), 0.0f);
     carrier->SetLocalEulerAngles({rock * std::cos(phase), 0.0f, 0.0f});

@@ -46,6 +46,9 @@ constexpr float kGrueTurn = -15.0f;
 constexpr float kCameraSmoothness = 0.12f;
 const glm::vec3 kCameraOffset{0.0f, 3.6f, 5.0f};
 constexpr float kCameraPitch = 30.0f;
+// Far enough for the pond to reach the top of the screen, near enough to leave the rows behind
+// out of the picture and out of the sun's shadow map, which covers only what the camera sees.
+constexpr float kCameraFar = 18.0f;
 const glm::vec4 kSky{0.16f, 0.11f, 0.26f, 1.0f};
 const glm::vec4 kPond{0.2f, 0.36f, 0.55f, 1.0f};
 // A locked Grue's colours all go to this deep violet.
@@ -106,9 +109,10 @@ Sprite LockSprite() {
     return UISprites::MakeSprite("ui/gallery/lock", std::move(image));
 }
 
-Text* AddShadowedText(SceneObject& parent, const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
-                      float fontSize, Ref<Text>& shadow) {
-    SceneObject* under = AddWidget(parent, std::string(name) + "Shadow", anchor, position + glm::vec2(6.0f, -6.0f), size);
+Text* AddShadowedText(SceneObject& parent, const char* name, glm::vec2 anchor, glm::vec2 position,
+                      glm::vec2 size, float fontSize, Ref<Text>& shadow) {
+    SceneObject* under =
+        AddWidget(parent, std::string(name) + "Shadow", anchor, position + glm::vec2(6.0f, -6.0f), size);
     shadow = AddText(*under, fontSize, UIPalette::kInk);
     return AddText(*AddWidget(parent, name, anchor, position, size), fontSize, UIPalette::kCream);
 }
@@ -157,12 +161,12 @@ void AddScreen(Scene& scene) {
     auto screen = MakeCanvas("SkinScreen", kGallerySortOrder);
     auto* manager = screen->AddComponent<SkinSceneUIManager>();
     AddTabs(*screen);
-    manager->nameText = AddShadowedText(*screen, "Name", {0.5f, 1.0f}, {0.0f, -290.0f}, {1000.0f, 120.0f}, kNameSize,
-                                        manager->nameTextShadow);
+    manager->nameText = AddShadowedText(*screen, "Name", {0.5f, 1.0f}, {0.0f, -290.0f}, {1000.0f, 120.0f},
+                                        kNameSize, manager->nameTextShadow);
     SceneObject* count = AddWidget(*screen, "Number", {1.0f, 1.0f}, {-kEdge, -400.0f}, {300.0f, 70.0f});
     manager->numberText = AddText(*count, kStatText, UIPalette::kLilac, TextAnchor::MiddleRight);
 
-    SceneObject* lock = AddWidget(*screen, "Locked", {0.5f, 0.62f}, {0.0f, 0.0f}, {600.0f, 400.0f});
+    SceneObject* lock = AddWidget(*screen, "Locked", {0.5f, 0.68f}, {0.0f, 0.0f}, {600.0f, 400.0f});
     lock->AddComponent<TransparencyGroup>()->alpha = 0.0f;
     AddPicture(*AddWidget(*lock, "Padlock", {0.5f, 1.0f}, {0.0f, 0.0f}, kLockSize), LockSprite());
     SceneObject* progress = AddWidget(*lock, "Progress", {0.5f, 0.0f}, {0.0f, 20.0f}, {600.0f, 100.0f});
@@ -201,7 +205,9 @@ void AddPond(Scene& scene) {
 
     auto camera = SceneObject::Create("Main Camera");
     camera->tag = Camera::kMainCameraTag;
-    camera->AddComponent<Camera>()->backgroundColor = kSky;
+    auto* view = camera->AddComponent<Camera>();
+    view->backgroundColor = kSky;
+    view->farClipPlane = kCameraFar;
     camera->SetEulerAngles({kCameraPitch, 180.0f, 0.0f});
     auto* glide = camera->AddComponent<SkinCamera>();
     glide->smoothness = kCameraSmoothness;
