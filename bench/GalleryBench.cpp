@@ -16,6 +16,7 @@
 #include "app/GameHost.h"
 #include "app/LaunchOptions.h"
 #include "content/text/TextTables.h"
+#include "BenchStats.h"
 #include "platform/app/Window.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Globals.h"
@@ -34,11 +35,6 @@ namespace {
 
 constexpr int kWarmUpFrames = 30;
 constexpr int kHighQuality = 3;
-
-double Median(std::vector<double> millis) {
-    std::sort(millis.begin(), millis.end());
-    return millis[millis.size() / 2];
-}
 
 // Every Grue owned, the quality at High.
 void SaveCollector() {
