@@ -35,6 +35,9 @@ std::span<const TextEntry> StringsCHT() {
         {"btn_ok", "確定"},
         {"btn_next", "下一頁"},
 
+        // Saving
+        {"save_problem", "無法儲存進度。遊戲會繼續，並在下次儲存時重試。"},
+
         // Options
         {"option_title", "設定"},
         {"option_volume", "音量"},
@@ -121,7 +124,7 @@ std::span<const TextEntry> StringsCHT() {
         {"license_title", "授權條款"},
         {"license_text",
          "本遊戲使用了以下開源軟體，各自遵循其授權條款：SDL2、SDL2_mixer、Dear ImGui、Bullet Physics、Recast "
-         "& Detour、SQLite、libcurl、nlohmann/json、GLM、stb、giflib、libepoxy、tweeny、CLI11、Noto "
+         "& Detour、SQLite、libcurl、nlohmann/json、GLM、stb、giflib、libepoxy、CLI11、Noto "
          "CJK。衷心感謝它們的作者。"},
 
         // Rankings and achievements
@@ -188,6 +191,9 @@ std::span<const TextEntry> StringsCHT() {
         {"ad_house_title", "來自格魯製作組"},
         {"ad_house_text", "跳吧，收集吧，和所有格魯見面吧！"},
         {"ad_reward_in", "{0} 秒後獲得獎勵"},
+        {"ad_close_in", "{0} 秒後可關閉"},
+        {"ad_reward_earned", "已獲得獎勵！"},
+        {"ad_test", "TEST"},
         {"ad_not_ready", "暫時沒有廣告，請稍後再試。"},
 
         // Login bonus and reminders
