@@ -86,6 +86,8 @@ void AutoPlayer::Update() {
     if (!PlayerStatus::playable) return;
     double now = engine.clock().time();
     if (now < nextDecisionTime_) return;
+    // An advertisement over the game is closed as a player closes it, or the loop would stop.
+    if (PressButton({"HouseAdCloseButton"}, now)) return;
     switch (PlayerStatus::playStatus) {
         case PlayStatus::Gacha:
             PressButton({"DrawButton"}, now);
