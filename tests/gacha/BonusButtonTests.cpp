@@ -8,6 +8,7 @@
 #include "gacha/RestartButton.h"
 #include "platform/core/Log.h"
 #include "platform/services/HouseAds.h"
+#include "platform/services/LocalNotifications.h"
 #include "player/CoinCalculator.h"
 #include "player/PlaySceneUIManager.h"
 #include "scenes/LoginBonus.h"
@@ -117,9 +118,14 @@ TEST_P(LoginPayout, StoresTheLaterTimeAndAsksForTheReminder) {
     ASSERT_TRUE(d.run.Press("LoginBonusButton"));
     EXPECT_EQ(PS::lastLoginBonusDate.Format("HH:mm"), (c.storedHour < 10 ? "0" : "") + std::to_string(c.storedHour) + ":00");
     EXPECT_FALSE(PS::loginBonusAvailable);
-    bool wished = false;
-    for (const std::string& line : log.texts()) wished = wished || line.rfind("Reminder wished for", 0) == 0;
-    EXPECT_EQ(wished, c.reminders);
+    ASSERT_NE(LocalNotifications::Active(), nullptr);
+    auto scheduled = LocalNotifications::Active()->Scheduled();
+    ASSERT_EQ(scheduled.size(), c.reminders ? 1u : 0u);
+    if (c.reminders) {
+        EXPECT_EQ(scheduled[0].fireTime, PS::lastLoginBonusDate.AddSeconds(LoginBonus::Instance->intervalHours * 3600.0));
+        EXPECT_EQ(scheduled[0].largeIcon, "push_icon_large");
+        EXPECT_FALSE(scheduled[0].title.empty());
+    }
     ASSERT_TRUE(d.PayoutEnds());
     EXPECT_EQ(d.run.ShownButton("LoginBonusButton") != nullptr && PS::loginBonusAvailable, false);
 }
