@@ -97,6 +97,8 @@ public:
     static SceneObject* GetCurrentSkinObject();
 
     // --- skin catalogue queries ---
+    // Whether playerSkins holds the skin that the catalogue template is named after.
+    static bool IsOwned(const SceneObject& skinTemplate);
     static int GetCurrentSkinIndex();
     static int GetNormalSkinCount();
     static int GetSeasonSkinCount();

@@ -10,18 +10,19 @@
 namespace grue {
 namespace {
 
-bool IsOwned(const SceneObject& skinTemplate) {
-    return std::any_of(PlayerStatus::playerSkins.begin(), PlayerStatus::playerSkins.end(),
-                       [&](const SkinData& s) { return ToString(s.skin) == skinTemplate.name(); });
-}
-
 int OwnedCount(const PlayerSkinTemplates::TemplateList& list) {
-    return static_cast<int>(std::count_if(list.begin(), list.end(), [](const auto& t) { return IsOwned(*t); }));
+    return static_cast<int>(
+        std::count_if(list.begin(), list.end(), [](const auto& t) { return PlayerStatus::IsOwned(*t); }));
 }
 
 const PlayerSkinTemplates& Catalogue() { return *PlayerSkinTemplates::Instance; }
 
 }  // namespace
+
+bool PlayerStatus::IsOwned(const SceneObject& skinTemplate) {
+    return std::any_of(playerSkins.begin(), playerSkins.end(),
+                       [&](const SkinData& s) { return ToString(s.skin) == skinTemplate.name(); });
+}
 
 SceneObject* PlayerStatus::GetCurrentSkinObject() {
     for (const auto& t : Catalogue().playerSkinTemplates) {
