@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/LaunchOptions.h"
+#include "state/GameEnums.h"
 
 namespace grue {
 
@@ -9,7 +10,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     CLI::App app{"Grue: hop across the endless strip."};
     app.set_version_flag("--version", std::string("grue ") + GRUE_VERSION);
 
-    std::string dataDir, script, report, screen, now, timeServer, scene;
+    std::string dataDir, script, report, screen, now, timeServer, scene, quality;
     std::vector<std::string> capture;
     app.add_flag("--headless", options.headless, "Run without a window or sound, on a simulated clock");
     auto* frames = app.add_option("--frames", options.frames, "Number of frames to run (headless: 600)")
@@ -18,7 +19,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     app.add_option("--data-dir", dataDir, "Folder for the save, the records and the screenshots");
     app.add_option("--script", script, "Headless: scripted touches, keys and application events")
         ->check(CLI::ExistingFile);
-    app.add_option("--report", report, "Headless: write a JSON summary of the run here");
+    app.add_option("--report", report, "Write a JSON summary of the run here (a window run adds frame times)");
     app.add_option("--screen", screen, "Headless screen size WxH (default 1080x2340)");
     app.add_option("--now", now, "Headless: local wall-clock time at start, \"yyyy-MM-dd HH:mm:ss\"");
     app.add_option("--time-server", timeServer, "Address whose Date header gives the network time");
@@ -28,6 +29,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
         ->expected(2)
         ->type_name("FRAME FILE");
     app.add_option("--scene", scene, "Start in this scene (for example VoxelShowcase)");
+    app.add_flag("--uncapped", options.uncapped, "Window: no vertical sync and no 60 fps limit, for measuring");
+    app.add_option("--quality", quality, "Play at this quality level (Low, Medium, High), as chosen in the options");
 
     try {
         app.parse(argc, argv);
@@ -37,6 +40,14 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     options.seedGiven = seed->count() > 0;
     options.framesGiven = frames->count() > 0;
     if (!scene.empty()) options.scene = scene;
+    if (!quality.empty()) {
+        auto level = TryParse<Quality>(quality);
+        if (!level) {
+            std::fprintf(stderr, "grue: --quality wants Low, Medium or High (got \"%s\")\n", quality.c_str());
+            return 2;
+        }
+        options.quality = static_cast<int>(*level);
+    }
     if (!capture.empty()) {
         long long frame = -1;
         char extra = 0;

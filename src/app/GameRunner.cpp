@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 
 #include "app/DataDirectory.h"
 #include "app/FrameCapture.h"
@@ -30,12 +29,6 @@ std::unique_ptr<KeyValueStore> OpenStore(const std::filesystem::path& dir, std::
         error = std::string("grue: cannot open the save store: ") + e.what();
         return nullptr;
     }
-}
-
-bool WriteReport(const std::filesystem::path& file, const nlohmann::ordered_json& report) {
-    std::ofstream out(file);
-    out << report.dump(2) << "\n";
-    return static_cast<bool>(out);
 }
 
 int RunHeadless(const LaunchOptions& options, std::unique_ptr<KeyValueStore> store,
@@ -72,15 +65,7 @@ int RunHeadless(const LaunchOptions& options, std::unique_ptr<KeyValueStore> sto
     facts.frames = frame;
     facts.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     facts.simulatedSeconds = engine.clock().time();
-    auto report = BuildReport(engine, facts);
-    if (options.report) {
-        if (!WriteReport(*options.report, report)) {
-            std::fprintf(stderr, "grue: cannot write the report to %s\n", options.report->c_str());
-            return 1;
-        }
-    } else {
-        std::printf("%s\n", report.dump(2).c_str());
-    }
+    if (!WriteReport(options.report, BuildReport(engine, facts))) return 1;
     return captureFailed ? 1 : 0;
 }
 

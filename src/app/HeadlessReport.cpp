@@ -1,5 +1,8 @@
 #include "app/HeadlessReport.h"
 
+#include <cstdio>
+#include <fstream>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "player/PlaySceneUIManager.h"
@@ -66,6 +69,18 @@ nlohmann::ordered_json BuildReport(Engine& engine, const RunFacts& facts) {
     }
     report["log"] = {{"lines", Log::LineCount()}, {"last", Log::RecentTexts(kReportedLogLines)}};
     return report;
+}
+
+bool WriteReport(const std::optional<std::filesystem::path>& file, const nlohmann::ordered_json& report) {
+    if (!file) {
+        std::printf("%s\n", report.dump(2).c_str());
+        return true;
+    }
+    std::ofstream out(*file);
+    out << report.dump(2) << "\n";
+    if (out) return true;
+    std::fprintf(stderr, "grue: cannot write the report to %s\n", file->c_str());
+    return false;
 }
 
 }  // namespace grue

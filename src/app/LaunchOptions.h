@@ -33,6 +33,10 @@ struct LaunchOptions {
     bool autoplay = false;  // the bot plays the play scene
     std::optional<CaptureRequest> capture;
     std::optional<std::string> scene;  // the first scene instead of the start scene
+    // Window runs, for measuring: no vertical sync and no frame limiter; a quality level chosen
+    // as the options would (Low, Medium or High).
+    bool uncapped = false;
+    std::optional<int> quality;
 };
 
 // Parses argv. Returns the exit code to leave with when the command line was fully handled

@@ -1,5 +1,6 @@
 #include "app/WindowRun.h"
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <future>
@@ -8,10 +9,13 @@
 #include <string>
 
 #include "app/FrameCapture.h"
+#include "app/FrameTimes.h"
 #include "app/GameHost.h"
+#include "app/HeadlessReport.h"
 #include "app/StartupMarks.h"
 #include "content/audio/GameSounds.h"
 #include "content/text/TextTables.h"
+#include "options/OptionUtil.h"
 #include "platform/app/EventPump.h"
 #include "platform/app/FrameLimiter.h"
 #include "platform/app/Window.h"
@@ -20,11 +24,20 @@
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/UISystem.h"
+#include "state/PlayerStatus.h"
 
 namespace grue {
 namespace {
 
 constexpr double kTargetFrameRate = 60.0;
+
+// The quality asked on the command line, chosen as in the options and saved (every scene reads the
+// save again), once the start scene has read the save in its first frame.
+void ApplyQuality(int quality) {
+    PlayerStatus::optionData.quality = quality;
+    PlayerStatus::Save();
+    OptionUtil::UpdateScreenResolution(quality);
+}
 
 }  // namespace
 
@@ -71,23 +84,40 @@ int RunWindowed(const LaunchOptions& options, std::unique_ptr<KeyValueStore> sto
 
     EventPump events(engine, *window, *renderer);
     FrameLimiter limiter(kTargetFrameRate);
+    if (options.uncapped) window->TurnOffVsync();
     StartupMarks startup;
+    FrameTimes frameTimes;
+    auto started = std::chrono::steady_clock::now();
     int status = 0;
-    for (std::int64_t frame = 0; !options.framesGiven || frame < options.frames; ++frame) {
+    std::int64_t frame = 0;
+    for (; !options.framesGiven || frame < options.frames; ++frame) {
         if (!events.Poll()) break;
         if (script && !script->Apply(frame, engine)) break;
         engine.Step();
+        if (options.quality && frame == 0) ApplyQuality(*options.quality);
         if (options.capture && frame == options.capture->frame &&
             !WriteFrameCapture(*renderer, options.capture->file)) {
             status = 1;
         }
         window->Swap();
         startup.AfterFrame(engine);
-        if (!window->vsync()) limiter.Wait();
+        frameTimes.AfterFrame();
+        if (!window->vsync() && !options.uncapped) limiter.Wait();
         if (engine.quitRequested()) break;
     }
     // The application-quit path: this is where the status store saves.
     engine.SendApplicationQuit();
+    if (options.report) {
+        RunFacts facts;
+        facts.frames = frame;
+        facts.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        facts.simulatedSeconds = engine.clock().time();
+        auto report = BuildReport(engine, facts);
+        report["quality"] = ToString(static_cast<Quality>(PlayerStatus::optionData.quality));
+        report["renderSize"] = {renderer->screenSize().x, renderer->screenSize().y};
+        report["frameMs"] = frameTimes.Summary();
+        if (!WriteReport(options.report, report)) status = 1;
+    }
     // The interface's GL objects go before the context does.
     host.ui().ShutdownRendering();
     renderer->RemoveOverlayPass(&host.ui());
