@@ -91,11 +91,14 @@ void UISystem::EnsureContext() {
     io.LogFilename = nullptr;
 }
 
-ImDrawData* UISystem::BuildDrawData(glm::ivec2 screenSize) {
+ImDrawData* UISystem::BuildDrawData(glm::ivec2 screenSize, glm::vec2 pixelsPerPoint) {
     EnsureContext();
     ImGui::SetCurrentContext(context_);
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(static_cast<float>(screenSize.x), static_cast<float>(screenSize.y));
+    // The backend scales the geometry up to the window's pixels: glyphs are sampled from the
+    // atlas at the size they show, not shrunk and then blown up with the 3D picture.
+    io.DisplayFramebufferScale = ImVec2(pixelsPerPoint.x, pixelsPerPoint.y);
     io.DeltaTime = std::max(engine_.clock().deltaTime(), 1e-4f);
     ImGui::NewFrame();
     UIDrawer drawer(*ImGui::GetBackgroundDrawList(), static_cast<float>(screenSize.y),
@@ -105,7 +108,7 @@ ImDrawData* UISystem::BuildDrawData(glm::ivec2 screenSize) {
     return ImGui::GetDrawData();
 }
 
-void UISystem::DrawOverlay(glm::ivec2 screenSize) {
+void UISystem::DrawOverlay(glm::ivec2 screenSize, glm::ivec2 pixelSize) {
     EnsureContext();
     ImGui::SetCurrentContext(context_);
     if (!glReady_) {
@@ -123,7 +126,7 @@ void UISystem::DrawOverlay(glm::ivec2 screenSize) {
     // The first call makes the backend's objects, the font texture among them.
     ImGui_ImplOpenGL3_NewFrame();
     glDrawn_ = true;
-    ImGui_ImplOpenGL3_RenderDrawData(BuildDrawData(screenSize));
+    ImGui_ImplOpenGL3_RenderDrawData(BuildDrawData(screenSize, glm::vec2(pixelSize) / glm::vec2(screenSize)));
 }
 
 void UISystem::ShutdownRendering() {

@@ -8,6 +8,7 @@ GlLitPrograms::Program::Program(const ShaderSources::LitFeatures& features, Glsl
     viewProjection = u("uViewProjection");
     shadowMatrix = u("uShadowMatrix");
     shadowStrength = u("uShadowStrength");
+    shadowTexel = u("uShadowTexel");
     cameraPosition = u("uCameraPosition");
     ambientSky = u("uAmbientSky");
     ambientGround = u("uAmbientGround");

@@ -15,9 +15,13 @@ namespace grue {
 namespace {
 
 constexpr float kShadowStrength = 0.75f;
-// Texels a side of the shadow map at full render scale; lower quality levels get fewer.
-constexpr int kShadowMapSize = 1024;
+// Texels a side of the shadow map at full render scale; lower quality levels get fewer. The map
+// covers only the ground in view, about 20 m by 15 m, so this gives texels of a few centimetres.
+constexpr int kShadowMapSize = 512;
 constexpr int kSmallestShadowMap = 256;
+// Below full render scale a pixel covers more of a shadow texel than the soft filter's blur:
+// one lookup looks the same there and costs a quarter.
+constexpr int kSoftShadowTaps = 4;
 constexpr std::int64_t kSweepInterval = 120;
 
 GLuint MakeBuffer() {
@@ -83,11 +87,14 @@ void GlRenderer::Render() {
     std::vector<MeshRenderer*> renderers = engine().FindObjectsOfType<MeshRenderer>();
     for (const Camera* camera : cameras) DrawCamera(*camera, renderers);
 
-    for (OverlayPass* pass : overlayPasses()) {
-        target_.BindAtSize(target_.size());
-        pass->DrawOverlay(target_.size());
-    }
     Present();
+    // The interface draws onto the window at its own pixels, whatever the 3D picture's scale.
+    for (OverlayPass* pass : overlayPasses()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, outputSize().x, outputSize().y);
+        pass->DrawOverlay(target_.size(), outputSize());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (frame_ % kSweepInterval == 0) {
         meshes_.Sweep(frame_);
         textures_.Sweep(frame_);
@@ -113,7 +120,8 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<MeshRenderer
             ShadowFit::LightViewProjection(viewProjection, lights.directional.front().direction, mapSize);
         lights.shadows = lightViewProjection.has_value();
     }
-    PassState pass{viewProjection, eye, &lights, glm::mat4(1.0f), LightingOf(lights)};
+    PassState pass{viewProjection, eye, &lights, glm::mat4(1.0f), LightingOf(lights), 1.0f / static_cast<float>(mapSize)};
+    if (renderScale() >= 1.0f) pass.lighting.shadowTaps = kSoftShadowTaps;
     if (!(pass.lighting == preparedLighting_)) {
         litPrograms_.Prepare(pass.lighting);
         preparedLighting_ = pass.lighting;
@@ -219,6 +227,7 @@ void GlRenderer::UseLitProgram(const DrawItem& item, const PassState& pass) {
     glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(pass.viewProjection));
     glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(pass.shadowMatrix));
     glUniform1f(p.shadowStrength, kShadowStrength);
+    glUniform2f(p.shadowTexel, pass.shadowTexel, pass.shadowTexel);
     glUniform3fv(p.cameraPosition, 1, glm::value_ptr(pass.eye));
     glUniform3fv(p.ambientSky, 1, glm::value_ptr(lights.ambientSky));
     glUniform3fv(p.ambientGround, 1, glm::value_ptr(lights.ambientGround));
@@ -244,6 +253,7 @@ void GlRenderer::Present() {
     glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT,
                       from == to ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    drawn_ = true;
 }
 
 GLuint GlRenderer::TextureName(const std::shared_ptr<Texture>& texture) {
@@ -252,12 +262,14 @@ GLuint GlRenderer::TextureName(const std::shared_ptr<Texture>& texture) {
 
 Image GlRenderer::CaptureScreen() {
     GlScreenReader reader;
-    reader.Start(PictureToRead(), target_.size(), frame_);
+    GLuint picture = PictureToRead();
+    reader.Start(picture, captureTarget_.size(), frame_);
     return reader.Take();
 }
 
 void GlRenderer::RequestScreenCapture() {
-    screenReader_.Start(PictureToRead(), target_.size(), frame_);
+    GLuint picture = PictureToRead();
+    screenReader_.Start(picture, captureTarget_.size(), frame_);
 }
 
 std::optional<Image> GlRenderer::TryTakeCapture() {
@@ -265,13 +277,21 @@ std::optional<Image> GlRenderer::TryTakeCapture() {
 }
 
 GLuint GlRenderer::PictureToRead() {
-    // Before the first frame the picture is the blank screen.
-    if (target_.size().x == 0) {
-        target_.BindAtSize(screenSize());
+    // The window's picture, interface and all, brought to the game's screen size; before the
+    // first frame, the blank screen.
+    glm::ivec2 size = drawn_ ? target_.size() : screenSize();
+    captureTarget_.BindAtSize(size);
+    if (drawn_) {
+        glm::ivec2 window = outputSize();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, window.x, window.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                          window == size ? GL_NEAREST : GL_LINEAR);
+    } else {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    return target_.framebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return captureTarget_.framebuffer();
 }
 
 }  // namespace grue

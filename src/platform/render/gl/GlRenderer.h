@@ -24,8 +24,9 @@ class MeshRenderer;
 
 // The forward renderer of the window. Each frame every enabled camera, in order of depth, draws
 // its layers into the picture at the game's resolution: the shadow map of the sun, the opaque
-// objects in instanced batches, the see-through ones sorted far to near. The overlay passes (the
-// interface) follow; the picture is then scaled onto the window.
+// objects in instanced batches, the see-through ones sorted far to near. The picture is then
+// scaled onto the window, and the overlay passes (the interface) draw over it at the window's
+// own pixels. Captures read the window's picture at the game's resolution.
 // Needs a current GL 3.3 core or GLES 3.0 context for its whole life.
 class GlRenderer final : public RenderSystem {
 public:
@@ -52,6 +53,7 @@ private:
         const LightSet* lights;
         glm::mat4 shadowMatrix;
         ShaderSources::LitFeatures lighting;
+        float shadowTexel;  // one texel of the shadow map in its [0, 1] coordinates
     };
 
     void DrawCamera(const Camera& camera, const std::vector<MeshRenderer*>& renderers);
@@ -70,12 +72,14 @@ private:
     GlMeshCache meshes_;
     GlTextureCache textures_;
     GlRenderTarget target_;
+    GlRenderTarget captureTarget_;
     GlShadowMap shadowMap_;
     GlScreenReader screenReader_;
     std::vector<float> instanceData_;
     std::int64_t frame_ = 0;
     std::int64_t pass_ = 0;
     ShaderSources::LitFeatures preparedLighting_{-1};
+    bool drawn_ = false;  // a frame is on the window
 };
 
 }  // namespace grue
