@@ -12,6 +12,8 @@ public:
     static RedavIvoManager* Instance;
 
     bool killedByRedavIvo = false;
+    // The broken-glass screen effect is on; it lasts until the play scene is loaded again.
+    bool showBrokenGlass = false;
 
     void Start() override;
     void OnDestroy() override;

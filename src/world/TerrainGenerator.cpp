@@ -5,6 +5,7 @@
 #include <string>
 
 #include "creatures/VozadeDuriRaz.h"
+#include "effects/PostEffectManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Globals.h"
 #include "player/PlayerModel.h"
@@ -74,7 +75,12 @@ void TerrainGenerator::Start() {
     SortFloors();
     for (int i = 0; i < maxTerrainCount; ++i) SpawnTerrain(true, glm::vec3(0.0f), 1);
     // The post effect manager takes the theme's volume from this object.
-    if (terrainPattern->postEffect) Engine::Current().Instantiate(*terrainPattern->postEffect);
+    if (terrainPattern->postEffect) {
+        SceneObject* effect = Engine::Current().Instantiate(*terrainPattern->postEffect);
+        if (PostEffectManager::Instance) {
+            PostEffectManager::Instance->SetVolume(Ref<PostProcessVolume>(effect->GetComponent<PostProcessVolume>()));
+        }
+    }
     // The theme's own ambient and fill light.
     if (terrainPattern->light) Engine::Current().Instantiate(*terrainPattern->light);
 }

@@ -1,6 +1,7 @@
 #include "content/scenes/GameSystems.h"
 
 #include "content/scenes/ScreenShotObject.h"
+#include "content/visuals/RenderPipelines.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "services/AchievementManager.h"
@@ -41,6 +42,7 @@ void AddManagers(Scene& scene, bool withSkins) {
     auto status = SceneObject::Create("PlayerStatus");
     status->AddComponent<PlayerStatus>();
     scene.AddRoot(status);
+    scene.AddRoot(MakePipelineSwitcher());
 }
 
 }  // namespace

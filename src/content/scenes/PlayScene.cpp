@@ -2,6 +2,7 @@
 
 #include "content/audio/SoundManagerObject.h"
 #include "content/death/DeathTables.h"
+#include "content/visuals/RenderPipelines.h"
 #include "content/player/PlayerTuning.h"
 #include "content/scenes/GameSystems.h"
 #include "content/scenes/LoaderCanvas.h"
@@ -91,7 +92,11 @@ void RegisterPlayScene(SceneManager& scenes, bool autoplay) {
     // After the strip, so the manager's start finds the theme's ambience.
     recipe.steps.push_back([](Scene& scene) { scene.AddRoot(BuildSoundManager()); });
     recipe.steps.push_back(AddPlaySceneCanvases);
-    recipe.steps.push_back([](Scene& scene) { scene.AddRoot(BuildLeaderboardScreen()); });
+    recipe.steps.push_back([](Scene& scene) {
+        scene.AddRoot(BuildLeaderboardScreen());
+        // It takes the theme's volume whenever the strip hands it over, before or after its start.
+        scene.AddRoot(MakePostEffectManager());
+    });
     if (autoplay) {
         recipe.steps.push_back([](Scene& scene) {
             auto bot = SceneObject::Create("AutoPlayer");

@@ -9,6 +9,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PostProcessing.h"
+#include "platform/render/RenderPipeline.h"
 #include "platform/render/ShadowFit.h"
 
 namespace grue {
@@ -60,7 +62,8 @@ GlRenderer::GlRenderer(Engine& engine, glm::ivec2 outputSize)
     : RenderSystem(engine, outputSize),
       instanceBuffer_(MakeBuffer()),
       litPrograms_(GlShader::CurrentDialect()),
-      meshes_(instanceBuffer_) {
+      meshes_(instanceBuffer_),
+      postChain_(GlShader::CurrentDialect()) {
     for (bool dissolve : {false, true}) shadowPrograms_[dissolve] = std::make_unique<ShadowProgram>(dissolve);
 }
 
@@ -87,7 +90,7 @@ void GlRenderer::Render() {
     std::vector<MeshRenderer*> renderers = engine().FindObjectsOfType<MeshRenderer>();
     for (const Camera* camera : cameras) DrawCamera(*camera, renderers);
 
-    Present();
+    Present(postChain_.Run(target_, FramePasses(), Grade()));
     // The interface draws onto the window at its own pixels, whatever the 3D picture's scale.
     for (OverlayPass* pass : overlayPasses()) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -112,8 +115,10 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<MeshRenderer
     RenderQueue queue = RenderQueue::Build(renderers, {viewProjection, eye, drawsLayer, false});
     LightSet lights =
         LightSet::Gather(engine().FindObjectsOfType<Light>(), engine().FindObjectOfType<AmbientLight>(), eye);
-    int mapSize =
-        std::max(kSmallestShadowMap, static_cast<int>(kShadowMapSize * std::min(1.0f, renderScale())));
+    const RenderPipelineAsset* pipeline = GraphicsSettings::renderPipelineAsset.get();
+    if (pipeline && !pipeline->shadows) lights.shadows = false;
+    int fullMap = pipeline ? pipeline->shadowMapSize : kShadowMapSize;
+    int mapSize = std::max(kSmallestShadowMap, static_cast<int>(fullMap * std::min(1.0f, renderScale())));
     std::optional<glm::mat4> lightViewProjection;
     if (lights.shadows) {
         lightViewProjection =
@@ -245,10 +250,31 @@ void GlRenderer::UseLitProgram(const DrawItem& item, const PassState& pass) {
     }
 }
 
-void GlRenderer::Present() {
-    glm::ivec2 from = target_.size();
+std::vector<ScriptableRenderPass*> GlRenderer::FramePasses() {
+    std::vector<ScriptableRenderPass*> passes;
+    const RenderPipelineAsset* pipeline = GraphicsSettings::renderPipelineAsset.get();
+    if (!pipeline) return passes;
+    for (const auto& feature : pipeline->rendererFeatures) {
+        if (std::find(createdFeatures_.begin(), createdFeatures_.end(), feature.get()) == createdFeatures_.end()) {
+            feature->Create();
+            createdFeatures_.push_back(feature.get());
+        }
+        feature->AddRenderPasses(passes);
+    }
+    return passes;
+}
+
+const PostProcessProfile* GlRenderer::Grade() {
+    const RenderPipelineAsset* pipeline = GraphicsSettings::renderPipelineAsset.get();
+    if (pipeline && !pipeline->postProcessing) return nullptr;
+    const PostProcessVolume* volume = engine().FindObjectOfType<PostProcessVolume>();
+    return volume ? &volume->profile : nullptr;
+}
+
+void GlRenderer::Present(const GlRenderTarget& picture) {
+    glm::ivec2 from = picture.size();
     glm::ivec2 to = outputSize();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.framebuffer());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT,
                       from == to ? GL_NEAREST : GL_LINEAR);

@@ -11,6 +11,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/gl/GlLitPrograms.h"
 #include "platform/render/gl/GlMeshCache.h"
+#include "platform/render/gl/GlPostChain.h"
 #include "platform/render/gl/GlRenderTarget.h"
 #include "platform/render/gl/GlScreenReader.h"
 #include "platform/render/gl/GlShader.h"
@@ -24,8 +25,9 @@ class MeshRenderer;
 
 // The forward renderer of the window. Each frame every enabled camera, in order of depth, draws
 // its layers into the picture at the game's resolution: the shadow map of the sun, the opaque
-// objects in instanced batches, the see-through ones sorted far to near. The picture is then
-// scaled onto the window, and the overlay passes (the interface) draw over it at the window's
+// objects in instanced batches, the see-through ones sorted far to near. The full-screen passes
+// of the render pipeline and the scene's colour grading follow; the picture is then scaled onto
+// the window, and the overlay passes (the interface) draw over it at the window's
 // own pixels. Captures read the window's picture at the game's resolution.
 // Needs a current GL 3.3 core or GLES 3.0 context for its whole life.
 class GlRenderer final : public RenderSystem {
@@ -62,7 +64,11 @@ private:
     // Draws items in runs that one instanced call covers; `lit` null draws depth only.
     void DrawItems(const std::vector<DrawItem>& items, std::size_t firstInstance, const PassState* lit);
     void UseLitProgram(const DrawItem& item, const PassState& pass);
-    void Present();
+    // The render pipeline's passes of this frame; its features are made on first sight.
+    std::vector<ScriptableRenderPass*> FramePasses();
+    // The profile of the scene's post-process volume, when the pipeline allows post-processing.
+    const PostProcessProfile* Grade();
+    void Present(const GlRenderTarget& picture);
     // The framebuffer captures read from, blank until the first frame is drawn.
     GLuint PictureToRead();
 
@@ -75,6 +81,8 @@ private:
     GlRenderTarget captureTarget_;
     GlShadowMap shadowMap_;
     GlScreenReader screenReader_;
+    GlPostChain postChain_;
+    std::vector<const ScriptableRendererFeature*> createdFeatures_;
     std::vector<float> instanceData_;
     std::int64_t frame_ = 0;
     std::int64_t pass_ = 0;
