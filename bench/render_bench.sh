@@ -3,6 +3,7 @@
 # Xvfb with Mesa's software renderer on two cores (taskset -c 0,1, LP_NUM_THREADS=2), at each
 # quality level, uncapped. Beside each run, in the same conditions, a bare GL program draws 840
 # lit boxes (bench/raw/RawBoxes.cpp); the ratio says how far the renderer is from that floor.
+# Each quality is measured with the post effects on and off (the effects option), giving their cost.
 # The machine may be shared: each figure is the median of several runs.
 # Usage: bench/render_bench.sh [build-dir] [runs] [frames] [extra grue flags...]
 set -euo pipefail
@@ -29,11 +30,12 @@ field() { python3 -c 'import json, sys; r = json.load(open(sys.argv[1])); print(
 
 echo "cores: $(nproc), measured on 2 (taskset -c 0,1, LP_NUM_THREADS=2), $runs runs of $frames frames"
 for quality in High Medium Low; do
+for effects in on off; do
   medians=() p99s=() maxes=() raws=()
   for i in $(seq "$runs"); do
     rm -rf "$work/data" && cp -r "$work/save" "$work/data"
     "${xvfb[@]}" "${two[@]}" "$grue" --data-dir "$work/data" "${offline[@]}" --autoplay --uncapped \
-      --quality "$quality" --frames "$frames" --report "$work/run.json" "$@" >/dev/null 2>&1
+      --quality "$quality" --effects "$effects" --frames "$frames" --report "$work/run.json" "$@" >/dev/null 2>&1
     medians+=("$(field "$work/run.json" median)")
     p99s+=("$(field "$work/run.json" p99)")
     maxes+=("$(field "$work/run.json" max)")
@@ -41,6 +43,7 @@ for quality in High Medium Low; do
   done
   m=$(median "${medians[@]}") p=$(median "${p99s[@]}") x=$(median "${maxes[@]}") r=$(median "${raws[@]}")
   size=$(python3 -c 'import json, sys; print("x".join(map(str, json.load(open(sys.argv[1]))["renderSize"])))' "$work/run.json")
-  printf '%-6s %-9s median %6.2f ms  p99 %6.2f ms  max %6.2f ms | raw boxes %5.2f ms | ratio %4.2f\n' \
-    "$quality" "$size" "$m" "$p" "$x" "$r" "$(python3 -c "print($m / $r)")"
+  printf '%-6s %-9s effects %-3s median %6.2f ms  p99 %6.2f ms  max %6.2f ms | raw boxes %5.2f ms | ratio %4.2f\n' \
+    "$quality" "$size" "$effects" "$m" "$p" "$x" "$r" "$(python3 -c "print($m / $r)")"
+done
 done

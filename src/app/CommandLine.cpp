@@ -10,7 +10,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     CLI::App app{"Grue: hop across the endless strip."};
     app.set_version_flag("--version", std::string("grue ") + GRUE_VERSION);
 
-    std::string dataDir, script, report, screen, now, timeServer, scene, quality;
+    std::string dataDir, script, report, screen, now, timeServer, scene, quality, effects;
     std::vector<std::string> capture;
     app.add_flag("--headless", options.headless, "Run without a window or sound, on a simulated clock");
     auto* frames = app.add_option("--frames", options.frames, "Number of frames to run (headless: 600)")
@@ -31,6 +31,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     app.add_option("--scene", scene, "Start in this scene (for example VoxelShowcase)");
     app.add_flag("--uncapped", options.uncapped, "Window: no vertical sync and no 60 fps limit, for measuring");
     app.add_option("--quality", quality, "Play at this quality level (Low, Medium, High), as chosen in the options");
+    app.add_option("--effects", effects, "Post effects on or off, as switched in the options")
+        ->check(CLI::IsMember({"on", "off"}));
 
     try {
         app.parse(argc, argv);
@@ -40,6 +42,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     options.seedGiven = seed->count() > 0;
     options.framesGiven = frames->count() > 0;
     if (!scene.empty()) options.scene = scene;
+    if (!effects.empty()) options.effects = effects == "on";
     if (!quality.empty()) {
         auto level = TryParse<Quality>(quality);
         if (!level) {

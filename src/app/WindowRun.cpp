@@ -31,12 +31,13 @@ namespace {
 
 constexpr double kTargetFrameRate = 60.0;
 
-// The quality asked on the command line, chosen as in the options and saved (every scene reads the
-// save again), once the start scene has read the save in its first frame.
-void ApplyQuality(int quality) {
-    PlayerStatus::optionData.quality = quality;
+// The quality and effects asked on the command line, chosen as in the options and saved (every
+// scene reads the save again), once the start scene has read the save in its first frame.
+void ApplyOptions(const LaunchOptions& options) {
+    if (options.quality) PlayerStatus::optionData.quality = *options.quality;
+    if (options.effects) PlayerStatus::optionData.effect = *options.effects;
     PlayerStatus::Save();
-    OptionUtil::UpdateScreenResolution(quality);
+    OptionUtil::UpdateScreenResolution(-1);
 }
 
 }  // namespace
@@ -94,7 +95,7 @@ int RunWindowed(const LaunchOptions& options, std::unique_ptr<KeyValueStore> sto
         if (!events.Poll()) break;
         if (script && !script->Apply(frame, engine)) break;
         engine.Step();
-        if (options.quality && frame == 0) ApplyQuality(*options.quality);
+        if ((options.quality || options.effects) && frame == 0) ApplyOptions(options);
         if (options.capture && frame == options.capture->frame &&
             !WriteFrameCapture(*renderer, options.capture->file)) {
             status = 1;
@@ -114,6 +115,7 @@ int RunWindowed(const LaunchOptions& options, std::unique_ptr<KeyValueStore> sto
         facts.simulatedSeconds = engine.clock().time();
         auto report = BuildReport(engine, facts);
         report["quality"] = ToString(static_cast<Quality>(PlayerStatus::optionData.quality));
+        report["effects"] = PlayerStatus::optionData.effect;
         report["renderSize"] = {renderer->screenSize().x, renderer->screenSize().y};
         report["frameMs"] = frameTimes.Summary();
         if (!WriteReport(options.report, report)) status = 1;
