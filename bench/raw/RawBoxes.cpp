@@ -112,8 +112,9 @@ int main(int argc, char** argv) {
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             float height = (row + column) % 5 == 0 ? 1.0f : 0.0f;
-            offsets.insert(offsets.end(), {static_cast<float>(column - kColumns / 2), height - 0.5f,
-                                           static_cast<float>(row), static_cast<float>(row * kColumns + column)});
+            offsets.insert(offsets.end(),
+                           {static_cast<float>(column - kColumns / 2), height - 0.5f, static_cast<float>(row),
+                            static_cast<float>(row * kColumns + column)});
         }
     }
     GLuint vao = 0, buffers[3];
@@ -124,7 +125,8 @@ int main(int argc, char** argv) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
                  GL_STATIC_DRAW);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
+                          reinterpret_cast<void*>(3 * sizeof(float)));
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[1]);
@@ -138,11 +140,14 @@ int main(int argc, char** argv) {
                  indices.data(), GL_STATIC_DRAW);
 
     // Looking down the strip from behind and above, as the play camera does.
-    glm::mat4 projection = glm::perspective(glm::radians(60.0f), float(kWidth) / float(kHeight), 0.3f, 100.0f);
-    glm::mat4 view = glm::lookAt(glm::vec3(2.0f, 12.0f, -6.0f), glm::vec3(0.0f, 0.0f, 8.0f), glm::vec3(0, 1, 0));
+    glm::mat4 projection =
+        glm::perspective(glm::radians(60.0f), float(kWidth) / float(kHeight), 0.3f, 100.0f);
+    glm::mat4 view =
+        glm::lookAt(glm::vec3(2.0f, 12.0f, -6.0f), glm::vec3(0.0f, 0.0f, 8.0f), glm::vec3(0, 1, 0));
     glm::mat4 viewProjection = projection * view;
     glUseProgram(program);
-    glUniformMatrix4fv(glGetUniformLocation(program, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(glGetUniformLocation(program, "uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glViewport(0, 0, kWidth, kHeight);
@@ -159,7 +164,8 @@ int main(int argc, char** argv) {
                                 kColumns * kRows);
         SDL_GL_SwapWindow(window);
         auto now = std::chrono::steady_clock::now();
-        if (frame >= kSkippedFrames) millis.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+        if (frame >= kSkippedFrames)
+            millis.push_back(std::chrono::duration<double, std::milli>(now - last).count());
         last = now;
     }
     std::sort(millis.begin(), millis.end());

@@ -19,7 +19,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     app.add_option("--data-dir", dataDir, "Folder for the save, the records and the screenshots");
     app.add_option("--script", script, "Headless: scripted touches, keys and application events")
         ->check(CLI::ExistingFile);
-    app.add_option("--report", report, "Write a JSON summary of the run here (a window run adds frame times)");
+    app.add_option("--report", report,
+                   "Write a JSON summary of the run here (a window run adds frame times)");
     app.add_option("--screen", screen, "Headless screen size WxH (default 1080x2340)");
     app.add_option("--now", now, "Headless: local wall-clock time at start, \"yyyy-MM-dd HH:mm:ss\"");
     app.add_option("--time-server", timeServer, "Address whose Date header gives the network time");
@@ -29,8 +30,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
         ->expected(2)
         ->type_name("FRAME FILE");
     app.add_option("--scene", scene, "Start in this scene (for example VoxelShowcase)");
-    app.add_flag("--uncapped", options.uncapped, "Window: no vertical sync and no 60 fps limit, for measuring");
-    app.add_option("--quality", quality, "Play at this quality level (Low, Medium, High), as chosen in the options");
+    app.add_flag("--uncapped", options.uncapped,
+                 "Window: no vertical sync and no 60 fps limit, for measuring");
+    app.add_option("--quality", quality,
+                   "Play at this quality level (Low, Medium, High), as chosen in the options");
     app.add_option("--effects", effects, "Post effects on or off, as switched in the options")
         ->check(CLI::IsMember({"on", "off"}));
 
@@ -68,9 +71,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     if (!screen.empty()) {
         int w = 0, h = 0;
         char x = 0, extra = 0;
-        if (std::sscanf(screen.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w <= 0 ||
-            h <= 0) {
-            std::fprintf(stderr, "grue: --screen wants WxH, for example 1080x2340 (got \"%s\")\n", screen.c_str());
+        if (std::sscanf(screen.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') ||
+            w <= 0 || h <= 0) {
+            std::fprintf(stderr, "grue: --screen wants WxH, for example 1080x2340 (got \"%s\")\n",
+                         screen.c_str());
             return 2;
         }
         options.screenWidth = w;

@@ -6,7 +6,8 @@ namespace grue {
 
 void FrameTimes::AfterFrame() {
     Clock::time_point now = Clock::now();
-    if (seen_++ >= kSkippedFrames) millis_.push_back(std::chrono::duration<double, std::milli>(now - last_).count());
+    if (seen_++ >= kSkippedFrames)
+        millis_.push_back(std::chrono::duration<double, std::milli>(now - last_).count());
     last_ = now;
 }
 

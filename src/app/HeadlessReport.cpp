@@ -50,8 +50,8 @@ nlohmann::ordered_json BuildReport(Engine& engine, const RunFacts& facts) {
     // a finished run reports its record.
     bool dead = PlayerStatus::playStatus == PlayStatus::Dead && !PlayerStatus::screenShotDatas.empty();
     report["distance"] = dead ? PlayerStatus::screenShotDatas.back().distance : PlayerStatus::maxScore;
-    report["causeOfDeath"] = dead ? PlayerStatus::screenShotDatas.back().causeOfDeath
-                                  : std::string(ToString(CauseOfDeath::Alive));
+    report["causeOfDeath"] =
+        dead ? PlayerStatus::screenShotDatas.back().causeOfDeath : std::string(ToString(CauseOfDeath::Alive));
     report["deaths"] = Deaths();
     auto buttons = nlohmann::ordered_json::array();
     if (const PlaySceneUIManager* screen = PlaySceneUIManager::Instance) {
@@ -63,9 +63,12 @@ nlohmann::ordered_json BuildReport(Engine& engine, const RunFacts& facts) {
         report["lastDeath"] = nullptr;
     } else {
         const ScreenShotData& last = PlayerStatus::screenShotDatas.back();
-        report["lastDeath"] = {{"distance", last.distance},   {"messageCode", last.messageCode},
-                               {"date", last.date},           {"photoName", last.photoName},
-                               {"deathCount", last.deathCount}, {"causeOfDeath", last.causeOfDeath}};
+        report["lastDeath"] = {{"distance", last.distance},
+                               {"messageCode", last.messageCode},
+                               {"date", last.date},
+                               {"photoName", last.photoName},
+                               {"deathCount", last.deathCount},
+                               {"causeOfDeath", last.causeOfDeath}};
     }
     report["log"] = {{"lines", Log::LineCount()}, {"last", Log::RecentTexts(kReportedLogLines)}};
     return report;

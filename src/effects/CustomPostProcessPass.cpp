@@ -4,7 +4,8 @@
 
 namespace grue {
 
-CustomPostProcessPass::CustomPostProcessPass(RenderPassEvent event, std::shared_ptr<const FullScreenMaterial> material)
+CustomPostProcessPass::CustomPostProcessPass(RenderPassEvent event,
+                                             std::shared_ptr<const FullScreenMaterial> material)
     : m_Material(std::move(material)) {
     renderPassEvent = event;
 }
@@ -22,8 +23,8 @@ void CustomPostProcessPass::Execute(RenderPassContext& context) {
     if (!ShowsBrokenGlass() || !m_Material) return;
     context.GetTemporaryRT(m_TemporaryColorTexture);
     context.Blit(m_PassSource, m_TemporaryColorTexture, m_Material.get());
-    context.Blit(m_TemporaryColorTexture, m_PassDestination.isCameraTarget() ? m_PassSource : m_PassDestination,
-                 nullptr);
+    context.Blit(m_TemporaryColorTexture,
+                 m_PassDestination.isCameraTarget() ? m_PassSource : m_PassDestination, nullptr);
 }
 
 void CustomPostProcessPass::FrameCleanup(RenderPassContext& context) {

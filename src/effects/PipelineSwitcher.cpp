@@ -15,8 +15,8 @@ const GlobalReset resetInstance([] { PipelineSwitcher::Instance = nullptr; });
 void PipelineSwitcher::Start() {
     // Only the instance listens: a copy that destroyed itself must not be called on later loads.
     if (!ClaimSurvivingInstance(*this, Instance)) return;
-    loadedListener_ =
-        Engine::Current().scenes().AddLoadedListener([this](const std::string& name) { OnSceneLoaded(name); });
+    loadedListener_ = Engine::Current().scenes().AddLoadedListener(
+        [this](const std::string& name) { OnSceneLoaded(name); });
     GraphicsSettings::renderPipelineAsset = defaultPipelineAsset;
 }
 

@@ -78,7 +78,8 @@ void TerrainGenerator::Start() {
     if (terrainPattern->postEffect) {
         SceneObject* effect = Engine::Current().Instantiate(*terrainPattern->postEffect);
         if (PostEffectManager::Instance) {
-            PostEffectManager::Instance->SetVolume(Ref<PostProcessVolume>(effect->GetComponent<PostProcessVolume>()));
+            PostEffectManager::Instance->SetVolume(
+                Ref<PostProcessVolume>(effect->GetComponent<PostProcessVolume>()));
         }
     }
     // The theme's own ambient and fill light.

@@ -183,8 +183,10 @@ TEST_F(GlRendererTest, TheVolumeGradesThePictureAndThePipelinesPassesDrawOverIt)
     // A pass that puts a bright glass centre over the middle of the picture.
     struct Glass : ScriptableRendererFeature, ScriptableRenderPass {
         FullScreenMaterial material{FullScreenMaterial::kBrokenGlass, Material()};
-        void Create() override { material.values.SetColor("_Center", {0.5f, 0.5f, 0.0f, 0.0f});
-                                 material.values.SetColor("_CrackColor", {1, 0, 1, 1}); }
+        void Create() override {
+            material.values.SetColor("_Center", {0.5f, 0.5f, 0.0f, 0.0f});
+            material.values.SetColor("_CrackColor", {1, 0, 1, 1});
+        }
         void AddRenderPasses(std::vector<ScriptableRenderPass*>& passes) override { passes.push_back(this); }
         void Execute(RenderPassContext& context) override {
             RenderTargetHandle temporary{"_Temporary"};
@@ -229,8 +231,8 @@ TEST(GlShaders, EveryVariantBuildsForDesktopAndPhones) {
                     bool shadows = (parts & 1) != 0;
                     bool softShadows = (parts & 8) != 0;
                     if ((shadows && directional == 0) || (softShadows && !shadows)) continue;
-                    ShaderSources::LitFeatures f{directional, points, shadows, softShadows ? 4 : 1,
-                                                 (parts & 2) != 0, (parts & 4) != 0};
+                    ShaderSources::LitFeatures f{directional,         points,           shadows,
+                                                 softShadows ? 4 : 1, (parts & 2) != 0, (parts & 4) != 0};
                     EXPECT_NO_THROW(
                         GlShader(ShaderSources::LitVertex(f), ShaderSources::LitFragment(f), profile.dialect))
                         << directional << " directional, " << points << " point, parts " << parts;
@@ -241,8 +243,9 @@ TEST(GlShaders, EveryVariantBuildsForDesktopAndPhones) {
             EXPECT_NO_THROW(GlShader(ShaderSources::ShadowVertex(dissolve),
                                      ShaderSources::ShadowFragment(dissolve), profile.dialect));
         }
-        for (const std::string& fragment : {PostShaderSources::GradeFragment(false), PostShaderSources::GradeFragment(true),
-                                            PostShaderSources::BrokenGlassFragment()}) {
+        for (const std::string& fragment :
+             {PostShaderSources::GradeFragment(false), PostShaderSources::GradeFragment(true),
+              PostShaderSources::BrokenGlassFragment()}) {
             EXPECT_NO_THROW(GlShader(PostShaderSources::FullScreenVertex(), fragment, profile.dialect));
         }
         SDL_GL_DeleteContext(context);

@@ -2,7 +2,6 @@
 
 #include "content/audio/SoundManagerObject.h"
 #include "content/death/DeathTables.h"
-#include "content/visuals/RenderPipelines.h"
 #include "content/player/PlayerTuning.h"
 #include "content/scenes/GameSystems.h"
 #include "content/scenes/LoaderCanvas.h"
@@ -10,6 +9,7 @@
 #include "content/terrain/TerrainSettings.h"
 #include "content/ui/LeaderboardScreen.h"
 #include "content/ui/PlaySceneCanvases.h"
+#include "content/visuals/RenderPipelines.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"

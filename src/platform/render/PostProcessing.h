@@ -10,11 +10,11 @@ namespace grue {
 
 // The colour grading of a picture, applied after the cameras and before the interface.
 struct PostProcessProfile {
-    glm::vec3 tint{1.0f};     // multiplies the picture
-    float saturation = 1.0f;  // 0 grey, 1 as drawn
-    float contrast = 1.0f;    // around mid grey
-    float vignette = 0.0f;    // how dark the corners get, 0 to 1
-    float glow = 0.0f;        // strength of the soft halo around bright parts
+    glm::vec3 tint{1.0f};        // multiplies the picture
+    float saturation = 1.0f;     // 0 grey, 1 as drawn
+    float contrast = 1.0f;       // around mid grey
+    float vignette = 0.0f;       // how dark the corners get, 0 to 1
+    float glow = 0.0f;           // strength of the soft halo around bright parts
     float glowThreshold = 0.8f;  // brightness above which a part glows
 };
 

@@ -71,7 +71,8 @@ std::optional<glm::mat4> ShadowFit::LightViewProjection(const glm::mat4& cameraV
     // far enough toward the light to take in whatever can throw a shadow onto it.
     float nearest = std::floor(-hi.z - kCasterMargin);
     float farthest = std::ceil(-lo.z + 1.0f);
-    glm::mat4 projection = glm::ortho(corner.x, corner.x + size.x, corner.y, corner.y + size.y, nearest, farthest);
+    glm::mat4 projection =
+        glm::ortho(corner.x, corner.x + size.x, corner.y, corner.y + size.y, nearest, farthest);
     return projection * view;
 }
 

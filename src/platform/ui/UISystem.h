@@ -1,7 +1,7 @@
 #pragma once
 
-#include <glm/glm.hpp>
 #include <future>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <string_view>

@@ -33,7 +33,8 @@ GlPostChain::~GlPostChain() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
-const GlRenderTarget& GlPostChain::Run(GlRenderTarget& camera, const std::vector<ScriptableRenderPass*>& passes,
+const GlRenderTarget& GlPostChain::Run(GlRenderTarget& camera,
+                                       const std::vector<ScriptableRenderPass*>& passes,
                                        const PostProcessProfile* grade) {
     current_ = &camera;
     if (passes.empty() && !grade) return camera;
@@ -126,7 +127,8 @@ void GlPostChain::Blit(const RenderTargetHandle& source, const RenderTargetHandl
     const Material& values = material->values;
     glm::vec4 centre = values.GetColor("_Center");
     glUniform2f(shader.Uniform("uCentre"), centre.x, centre.y);
-    glUniform1f(shader.Uniform("uAspect"), static_cast<float>(from.size().x) / static_cast<float>(from.size().y));
+    glUniform1f(shader.Uniform("uAspect"),
+                static_cast<float>(from.size().x) / static_cast<float>(from.size().y));
     glm::vec4 crack = values.GetColor("_CrackColor");
     glUniform4f(shader.Uniform("uCrackColour"), crack.r, crack.g, crack.b, crack.a);
     glUniform1f(shader.Uniform("uDistortion"), values.GetFloat("_Distortion"));
@@ -137,7 +139,8 @@ const GlShader& GlPostChain::ShaderFor(const std::string& name) {
     for (const auto& [known, shader] : materialShaders_) {
         if (known == name) return *shader;
     }
-    if (name != FullScreenMaterial::kBrokenGlass) throw std::invalid_argument("No full-screen shader named " + name);
+    if (name != FullScreenMaterial::kBrokenGlass)
+        throw std::invalid_argument("No full-screen shader named " + name);
     auto shader = std::make_unique<GlShader>(PostShaderSources::FullScreenVertex(),
                                              PostShaderSources::BrokenGlassFragment(), dialect_);
     shader->Use();

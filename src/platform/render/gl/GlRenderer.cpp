@@ -125,7 +125,12 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<MeshRenderer
             ShadowFit::LightViewProjection(viewProjection, lights.directional.front().direction, mapSize);
         lights.shadows = lightViewProjection.has_value();
     }
-    PassState pass{viewProjection, eye, &lights, glm::mat4(1.0f), LightingOf(lights), 1.0f / static_cast<float>(mapSize)};
+    PassState pass{viewProjection,
+                   eye,
+                   &lights,
+                   glm::mat4(1.0f),
+                   LightingOf(lights),
+                   1.0f / static_cast<float>(mapSize)};
     if (renderScale() >= 1.0f) pass.lighting.shadowTaps = kSoftShadowTaps;
     if (!(pass.lighting == preparedLighting_)) {
         litPrograms_.Prepare(pass.lighting);
@@ -255,7 +260,8 @@ std::vector<ScriptableRenderPass*> GlRenderer::FramePasses() {
     const RenderPipelineAsset* pipeline = GraphicsSettings::renderPipelineAsset.get();
     if (!pipeline) return passes;
     for (const auto& feature : pipeline->rendererFeatures) {
-        if (std::find(createdFeatures_.begin(), createdFeatures_.end(), feature.get()) == createdFeatures_.end()) {
+        if (std::find(createdFeatures_.begin(), createdFeatures_.end(), feature.get()) ==
+            createdFeatures_.end()) {
             feature->Create();
             createdFeatures_.push_back(feature.get());
         }

@@ -300,7 +300,8 @@ std::string LitVertex(const LitFeatures& f) {
 
 std::string LitFragment(const LitFeatures& f) {
     // The pixels need the lights' uniforms only where they light themselves; the struct always.
-    return Defines(f) + kLitFragmentInputs + kLighting + (f.dissolve ? kDissolveNoise : "") + kLitFragmentMain;
+    return Defines(f) + kLitFragmentInputs + kLighting + (f.dissolve ? kDissolveNoise : "") +
+           kLitFragmentMain;
 }
 
 std::string ShadowVertex(bool dissolve) {
