@@ -13,15 +13,15 @@ struct ThemeGrade {
     PostProcessProfile profile;
 };
 
-// tint, saturation, contrast, vignette, glow, glow threshold
+// tint, saturation, contrast, vignette
 // clang-format off
 const ThemeGrade kGrades[] = {
-    // A warm spring afternoon: a touch more colour, the sunlit tops glowing a little.
-    {"Meadow", {{1.03f, 1.01f, 0.95f}, 1.12f, 1.05f, 0.28f, 0.35f, 0.8f}},
-    // Hot and bleached: golden, contrasty, a strong glare off the sand.
-    {"Desert", {{1.06f, 0.99f, 0.88f}, 1.04f, 1.1f, 0.34f, 0.5f, 0.75f}},
-    // Cold and clear: bluer, softer colour, the snow glowing.
-    {"Snow", {{0.94f, 0.99f, 1.07f}, 0.9f, 1.04f, 0.24f, 0.45f, 0.78f}},
+    // A warm spring afternoon: a touch more colour.
+    {"Meadow", {{1.03f, 1.01f, 0.95f}, 1.12f, 1.05f, 0.28f}},
+    // Hot and bleached: golden and contrasty.
+    {"Desert", {{1.06f, 0.99f, 0.88f}, 1.04f, 1.1f, 0.34f}},
+    // Cold and clear: bluer, softer colour.
+    {"Snow", {{0.94f, 0.99f, 1.07f}, 0.9f, 1.04f, 0.24f}},
 };
 // clang-format on
 

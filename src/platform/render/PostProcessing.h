@@ -8,15 +8,16 @@
 
 namespace grue {
 
-// The colour grading of a picture, applied after the cameras and before the interface.
+// The colour grading of the 3D picture (the interface stays as drawn).
 struct PostProcessProfile {
-    glm::vec3 tint{1.0f};        // multiplies the picture
-    float saturation = 1.0f;     // 0 grey, 1 as drawn
-    float contrast = 1.0f;       // around mid grey
-    float vignette = 0.0f;       // how dark the corners get, 0 to 1
-    float glow = 0.0f;           // strength of the soft halo around bright parts
-    float glowThreshold = 0.8f;  // brightness above which a part glows
+    glm::vec3 tint{1.0f};     // multiplies the picture
+    float saturation = 1.0f;  // 0 grey, 1 as drawn
+    float contrast = 1.0f;    // around mid grey
+    float vignette = 0.0f;    // how dark the corners get, 0 to 1
 };
+
+// Tint, saturation and contrast as one affine colour matrix (w of the colour is 1).
+glm::mat4 ColourGrade(const PostProcessProfile& profile);
 
 // A scene's post-processing: while the component is enabled (and the render pipeline allows
 // post-processing), the picture is graded by its profile. The first enabled volume counts.

@@ -9,6 +9,8 @@ GlLitPrograms::Program::Program(const ShaderSources::LitFeatures& features, Glsl
     shadowMatrix = u("uShadowMatrix");
     shadowStrength = u("uShadowStrength");
     shadowTexel = u("uShadowTexel");
+    grade = u("uGrade");
+    vignette = u("uVignette");
     cameraPosition = u("uCameraPosition");
     ambientSky = u("uAmbientSky");
     ambientGround = u("uAmbientGround");

@@ -8,14 +8,6 @@
 namespace grue {
 namespace {
 
-// The glow's picture shrinks in two steps of a quarter a side, so each step's bilinear copy
-// still averages neighbouring pixels.
-constexpr int kGlowStep = 4;
-
-glm::ivec2 Shrunk(glm::ivec2 size) {
-    return glm::max(size / kGlowStep, glm::ivec2(1));
-}
-
 void CopyPicture(const GlRenderTarget& from, GlRenderTarget& to) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer());
@@ -33,59 +25,23 @@ GlPostChain::~GlPostChain() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
-const GlRenderTarget& GlPostChain::Run(GlRenderTarget& camera,
-                                       const std::vector<ScriptableRenderPass*>& passes,
-                                       const PostProcessProfile* grade) {
+GlRenderTarget& GlPostChain::Run(GlRenderTarget& camera, const std::vector<ScriptableRenderPass*>& passes) {
     current_ = &camera;
-    if (passes.empty() && !grade) return camera;
+    if (passes.empty()) return camera;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
-    RunPasses(passes, RenderPassEvent::BeforeRenderingPostProcessing);
-    if (grade) Grade(*grade);
-    RunPasses(passes, RenderPassEvent::AfterRenderingPostProcessing);
+    for (RenderPassEvent event :
+         {RenderPassEvent::BeforeRenderingPostProcessing, RenderPassEvent::AfterRenderingPostProcessing}) {
+        for (ScriptableRenderPass* pass : passes) {
+            if (pass->renderPassEvent == event) pass->Execute(*this);
+        }
+    }
     for (ScriptableRenderPass* pass : passes) pass->FrameCleanup(*this);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     return *current_;
-}
-
-void GlPostChain::RunPasses(const std::vector<ScriptableRenderPass*>& passes, RenderPassEvent event) {
-    for (ScriptableRenderPass* pass : passes) {
-        if (pass->renderPassEvent == event) pass->Execute(*this);
-    }
-}
-
-void GlPostChain::Grade(const PostProcessProfile& profile) {
-    bool glow = profile.glow > 0.0f;
-    auto& shader = grade_[glow];
-    if (!shader) {
-        shader = std::make_unique<GlShader>(PostShaderSources::FullScreenVertex(),
-                                            PostShaderSources::GradeFragment(glow), dialect_);
-        shader->Use();
-        glUniform1i(shader->Uniform("uSource"), 0);
-        glUniform1i(shader->Uniform("uGlow"), 1);
-    }
-    if (glow) {
-        glowQuarter_.BindAtSize(Shrunk(current_->size()));
-        CopyPicture(*current_, glowQuarter_);
-        glowSixteenth_.BindAtSize(Shrunk(glowQuarter_.size()));
-        CopyPicture(glowQuarter_, glowSixteenth_);
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, glowSixteenth_.colourTexture());
-    }
-    shader->Use();
-    glUniform3f(shader->Uniform("uTint"), profile.tint.r, profile.tint.g, profile.tint.b);
-    glUniform1f(shader->Uniform("uSaturation"), profile.saturation);
-    glUniform1f(shader->Uniform("uContrast"), profile.contrast);
-    glUniform1f(shader->Uniform("uVignette"), profile.vignette);
-    glUniform1f(shader->Uniform("uGlowStrength"), profile.glow);
-    glUniform1f(shader->Uniform("uGlowThreshold"), profile.glowThreshold);
-    graded_.BindAtSize(current_->size());
-    DrawOver(graded_, *current_);
-    // Later passes work on the graded picture, which is what the camera target now holds.
-    current_ = &graded_;
 }
 
 void GlPostChain::GetTemporaryRT(const RenderTargetHandle& target) {
@@ -132,7 +88,8 @@ void GlPostChain::Blit(const RenderTargetHandle& source, const RenderTargetHandl
     glm::vec4 crack = values.GetColor("_CrackColor");
     glUniform4f(shader.Uniform("uCrackColour"), crack.r, crack.g, crack.b, crack.a);
     glUniform1f(shader.Uniform("uDistortion"), values.GetFloat("_Distortion"));
-    DrawOver(to, from);
+    to.BindAtSize(to.size());
+    DrawFrom(from);
 }
 
 const GlShader& GlPostChain::ShaderFor(const std::string& name) {
@@ -149,8 +106,7 @@ const GlShader& GlPostChain::ShaderFor(const std::string& name) {
     return *materialShaders_.back().second;
 }
 
-void GlPostChain::DrawOver(GlRenderTarget& destination, const GlRenderTarget& source) {
-    destination.BindAtSize(destination.size());
+void GlPostChain::DrawFrom(const GlRenderTarget& source) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, source.colourTexture());
     glBindVertexArray(vertexArray_);

@@ -13,19 +13,18 @@
 
 namespace grue {
 
-// The full-screen passes between the cameras and the interface: the render pipeline's passes
-// (before and after its own post-processing) and the colour grading of the scene's volume. Each
-// pass reads a picture and draws into a temporary one of the same size; temporaries are kept
-// from frame to frame, so a steady frame allocates nothing.
+// The full-screen passes between the cameras and the interface: the render pipeline's passes,
+// in the order of their events. Each pass reads a picture and draws into a temporary one of the
+// same size; temporaries are kept from frame to frame, so a steady frame allocates nothing. (The
+// scene's own colour grading costs a software renderer a whole frame's fill as a pass of its
+// own, so the lit shader applies it to each pixel it draws.)
 class GlPostChain final : public RenderPassContext {
 public:
     explicit GlPostChain(GlslDialect dialect);
     ~GlPostChain() override;
 
-    // Runs the passes and, when there is a profile, the grading over the cameras' picture.
-    // Returns the finished picture: `camera` itself or one of the chain's own.
-    const GlRenderTarget& Run(GlRenderTarget& camera, const std::vector<ScriptableRenderPass*>& passes,
-                              const PostProcessProfile* grade);
+    // Runs the passes over the cameras' picture; returns what the camera target then names.
+    GlRenderTarget& Run(GlRenderTarget& camera, const std::vector<ScriptableRenderPass*>& passes);
 
     void GetTemporaryRT(const RenderTargetHandle& target) override;
     void ReleaseTemporaryRT(const RenderTargetHandle& target) override;
@@ -39,22 +38,16 @@ private:
         bool taken = false;
     };
 
-    void RunPasses(const std::vector<ScriptableRenderPass*>& passes, RenderPassEvent event);
-    void Grade(const PostProcessProfile& profile);
     GlRenderTarget& Target(const RenderTargetHandle& handle);
-    // Binds the destination and draws one full-screen triangle with the program in use.
-    void DrawOver(GlRenderTarget& destination, const GlRenderTarget& source);
+    // One full-screen triangle with the program in use, reading `source`, into what is bound.
+    void DrawFrom(const GlRenderTarget& source);
     const GlShader& ShaderFor(const std::string& name);
 
     GlslDialect dialect_;
     GLuint vertexArray_ = 0;
     GlRenderTarget* current_ = nullptr;  // what the camera target names this frame
     std::vector<Temporary> temporaries_;
-    std::unique_ptr<GlShader> grade_[2];  // without and with glow
     std::vector<std::pair<std::string, std::unique_ptr<GlShader>>> materialShaders_;
-    GlRenderTarget graded_{false};
-    GlRenderTarget glowQuarter_{false};
-    GlRenderTarget glowSixteenth_{false};
 };
 
 }  // namespace grue

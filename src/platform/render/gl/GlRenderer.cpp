@@ -88,9 +88,11 @@ void GlRenderer::Render() {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     std::vector<MeshRenderer*> renderers = engine().FindObjectsOfType<MeshRenderer>();
+    grade_ = Grade();
     for (const Camera* camera : cameras) DrawCamera(*camera, renderers);
 
-    Present(postChain_.Run(target_, FramePasses(), Grade()));
+    Present(postChain_.Run(target_, FramePasses()));
+    drawn_ = true;
     // The interface draws onto the window at its own pixels, whatever the 3D picture's scale.
     for (OverlayPass* pass : overlayPasses()) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -132,6 +134,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<MeshRenderer
                    LightingOf(lights),
                    1.0f / static_cast<float>(mapSize)};
     if (renderScale() >= 1.0f) pass.lighting.shadowTaps = kSoftShadowTaps;
+    pass.lighting.grade = grade_.has_value();
     if (!(pass.lighting == preparedLighting_)) {
         litPrograms_.Prepare(pass.lighting);
         preparedLighting_ = pass.lighting;
@@ -152,7 +155,10 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<MeshRenderer
         target_.BindAtSize(size);
     }
 
-    const glm::vec4& background = camera.backgroundColor;
+    glm::vec4 background = camera.backgroundColor;
+    if (grade_)
+        background =
+            glm::vec4(glm::vec3(grade_->matrix * glm::vec4(glm::vec3(background), 1.0f)), background.a);
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(camera.clearFlags == Camera::ClearFlags::SolidColor ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT
                                                                 : GL_DEPTH_BUFFER_BIT);
@@ -238,6 +244,11 @@ void GlRenderer::UseLitProgram(const DrawItem& item, const PassState& pass) {
     glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(pass.shadowMatrix));
     glUniform1f(p.shadowStrength, kShadowStrength);
     glUniform2f(p.shadowTexel, pass.shadowTexel, pass.shadowTexel);
+    if (grade_) {
+        glm::vec2 size = target_.size();
+        glUniformMatrix4fv(p.grade, 1, GL_FALSE, glm::value_ptr(grade_->matrix));
+        glUniform3f(p.vignette, grade_->vignette, 1.0f / size.x, 1.0f / size.y);
+    }
     glUniform3fv(p.cameraPosition, 1, glm::value_ptr(pass.eye));
     glUniform3fv(p.ambientSky, 1, glm::value_ptr(lights.ambientSky));
     glUniform3fv(p.ambientGround, 1, glm::value_ptr(lights.ambientGround));
@@ -270,11 +281,12 @@ std::vector<ScriptableRenderPass*> GlRenderer::FramePasses() {
     return passes;
 }
 
-const PostProcessProfile* GlRenderer::Grade() {
+std::optional<GlRenderer::FrameGrade> GlRenderer::Grade() {
     const RenderPipelineAsset* pipeline = GraphicsSettings::renderPipelineAsset.get();
-    if (pipeline && !pipeline->postProcessing) return nullptr;
+    if (pipeline && !pipeline->postProcessing) return std::nullopt;
     const PostProcessVolume* volume = engine().FindObjectOfType<PostProcessVolume>();
-    return volume ? &volume->profile : nullptr;
+    if (!volume) return std::nullopt;
+    return FrameGrade{ColourGrade(volume->profile), volume->profile.vignette};
 }
 
 void GlRenderer::Present(const GlRenderTarget& picture) {
@@ -285,7 +297,6 @@ void GlRenderer::Present(const GlRenderTarget& picture) {
     glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT,
                       from == to ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    drawn_ = true;
 }
 
 GLuint GlRenderer::TextureName(const std::shared_ptr<Texture>& texture) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/render/LightSet.h"
@@ -25,11 +26,11 @@ class MeshRenderer;
 
 // The forward renderer of the window. Each frame every enabled camera, in order of depth, draws
 // its layers into the picture at the game's resolution: the shadow map of the sun, the opaque
-// objects in instanced batches, the see-through ones sorted far to near. The full-screen passes
-// of the render pipeline and the scene's colour grading follow; the picture is then scaled onto
-// the window, and the overlay passes (the interface) draw over it at the window's
-// own pixels. Captures read the window's picture at the game's resolution.
-// Needs a current GL 3.3 core or GLES 3.0 context for its whole life.
+// objects in instanced batches, the see-through ones sorted far to near, every pixel graded by
+// the scene's post-process volume. The full-screen passes of the render pipeline follow; the picture is then
+// scaled onto the window, and the overlay passes (the interface) draw over it at the window's own pixels.
+// Captures read the window's picture at the game's resolution. Needs a current GL 3.3 core or GLES 3.0
+// context for its whole life.
 class GlRenderer final : public RenderSystem {
 public:
     GlRenderer(Engine& engine, glm::ivec2 outputSize);
@@ -66,8 +67,12 @@ private:
     void UseLitProgram(const DrawItem& item, const PassState& pass);
     // The render pipeline's passes of this frame; its features are made on first sight.
     std::vector<ScriptableRenderPass*> FramePasses();
-    // The profile of the scene's post-process volume, when the pipeline allows post-processing.
-    const PostProcessProfile* Grade();
+    // The grading of the scene's post-process volume, when the pipeline allows post-processing.
+    struct FrameGrade {
+        glm::mat4 matrix;
+        float vignette;
+    };
+    std::optional<FrameGrade> Grade();
     void Present(const GlRenderTarget& picture);
     // The framebuffer captures read from, blank until the first frame is drawn.
     GLuint PictureToRead();
@@ -87,7 +92,8 @@ private:
     std::int64_t frame_ = 0;
     std::int64_t pass_ = 0;
     ShaderSources::LitFeatures preparedLighting_{-1};
-    bool drawn_ = false;  // a frame is on the window
+    bool drawn_ = false;               // a frame is on the window
+    std::optional<FrameGrade> grade_;  // this frame's
 };
 
 }  // namespace grue

@@ -13,34 +13,6 @@ void main() {
 }
 )";
 
-constexpr const char* kGrade = R"(
-precision highp float;
-uniform sampler2D uSource;
-uniform sampler2D uGlow;
-uniform vec3 uTint;
-uniform float uSaturation;
-uniform float uContrast;
-uniform float uVignette;
-uniform float uGlowStrength;
-uniform float uGlowThreshold;
-in vec2 vUv;
-layout(location = 0) out vec4 fragColour;
-void main() {
-    vec3 c = texture(uSource, vUv).rgb;
-#if GLOW
-    // The glow picture is the frame shrunk to a sixteenth a side: sampled bilinearly it is a wide
-    // blur, and only what is brighter than the threshold spills over.
-    c += max(texture(uGlow, vUv).rgb - uGlowThreshold, 0.0) * uGlowStrength;
-#endif
-    c *= uTint;
-    c = mix(vec3(dot(c, vec3(0.2126, 0.7152, 0.0722))), c, uSaturation);
-    c = (c - 0.5) * uContrast + 0.5;
-    vec2 d = vUv - 0.5;
-    c *= 1.0 - uVignette * dot(d, d) * 2.0;
-    fragColour = vec4(clamp(c, 0.0, 1.0), 1.0);
-}
-)";
-
 // Shards around the point of impact: sectors of jittered angle, cut into rings of jittered
 // width; each shard shifts and shades the picture behind it a little, and the cracks between
 // them catch the light.
@@ -81,10 +53,6 @@ void main() {
 
 std::string FullScreenVertex() {
     return kVertex;
-}
-
-std::string GradeFragment(bool glow) {
-    return std::string("#define GLOW ") + (glow ? "1\n" : "0\n") + kGrade;
 }
 
 std::string BrokenGlassFragment() {

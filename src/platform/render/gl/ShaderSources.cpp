@@ -174,6 +174,10 @@ uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 uniform vec2 uShadowTexel;
 #endif
+#if GRADE
+uniform mat4 uGrade;
+uniform vec3 uVignette;
+#endif
 #if DISSOLVE
 in vec3 vWorldPosition;
 in vec3 vNormal;
@@ -245,6 +249,13 @@ void main() {
 #if DISSOLVE
     colour = mix(colour, vEdge.rgb * 1.8, edge);
 #endif
+#if GRADE
+    // The scene's colour grading, as one colour matrix, then the vignette. Both are linear in the
+    // colour, so grading each model before blending equals grading the blended picture.
+    colour = (uGrade * vec4(colour, 1.0)).rgb;
+    vec2 fromCentre = gl_FragCoord.xy * uVignette.yz - 0.5;
+    colour *= 1.0 - uVignette.x * dot(fromCentre, fromCentre) * 2.0;
+#endif
     fragColour = vec4(colour, albedo.a);
 }
 )";
@@ -285,7 +296,8 @@ std::string Defines(const LitFeatures& f) {
     return "#define DIRECTIONAL_LIGHTS " + std::to_string(f.directionalLights) + "\n#define POINT_LIGHTS " +
            std::to_string(f.pointLights) + "\n#define SHADOWS " + (f.shadows ? "1" : "0") +
            "\n#define SHADOW_TAPS " + std::to_string(f.shadowTaps) + "\n#define DISSOLVE " +
-           (f.dissolve ? "1" : "0") + "\n#define TEXTURED " + (f.textured ? "1" : "0") + "\n";
+           (f.dissolve ? "1" : "0") + "\n#define TEXTURED " + (f.textured ? "1" : "0") + "\n#define GRADE " +
+           (f.grade ? "1" : "0") + "\n";
 }
 
 std::string DissolveDefine(bool dissolve) {

@@ -15,6 +15,7 @@ struct LitFeatures {
     int shadowTaps = 1;  // 1 or 4 filtered lookups of the shadow map a pixel
     bool dissolve = false;
     bool textured = false;
+    bool grade = false;  // the scene's post-process profile, applied to each pixel drawn
 
     friend bool operator==(const LitFeatures&, const LitFeatures&) = default;
 };
