@@ -59,6 +59,18 @@ uniform vec3 uDirectionalColour[DIRECTIONAL_LIGHTS];
 uniform vec4 uPointPosition[POINT_LIGHTS];
 uniform vec3 uPointColour[POINT_LIGHTS];
 #endif
+#if GRADE
+uniform mat4 uGrade;
+uniform vec3 uVignette;  // strength, then one over the picture's width and height
+// The scene's colour grading as one affine colour matrix; the vignette darkens by the distance
+// from the picture's centre (in [-0.5, 0.5] a side).
+vec3 Graded(vec3 c) {
+    return (uGrade * vec4(c, 1.0)).rgb;
+}
+float Vignette(vec2 fromCentre) {
+    return 1.0 - uVignette.x * min(dot(fromCentre, fromCentre), 0.5) * 2.0;
+}
+#endif
 struct Lit {
     vec3 diffuse;         // what reaches the surface whatever the shadow
     vec3 shadedDiffuse;   // the shadow caster's part
@@ -100,16 +112,22 @@ Lit Lighting(vec3 n, vec3 worldPosition, vec4 specular) {
 }
 )";
 
+// Plain models (no texture, no dissolve) finish their colour at the vertices: albedo, light and
+// grading are all affine there, and the pixels only add the shadowed share. Textured and
+// dissolving models do it per pixel.
 constexpr const char* kLitVertexMain = R"(
+#define PIXEL_COLOUR (TEXTURED || DISSOLVE)
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 out vec4 vColour;
-flat out vec3 vEmission;
-#if TEXTURED
-out vec2 vUv;
-#endif
 #if SHADOWS
 out vec3 vShadowPosition;
+#endif
+#if PIXEL_COLOUR
+flat out vec3 vEmission;
+#endif
+#if TEXTURED
+out vec2 vUv;
 #endif
 #if DISSOLVE
 out vec3 vWorldPosition;
@@ -117,13 +135,15 @@ out vec3 vNormal;
 flat out vec4 vSpecular;
 out vec3 vLocalPosition;
 flat out vec4 vEdge;
-#else
+#elif TEXTURED
 out vec3 vDiffuse;
 out vec3 vSpecularLight;
 #if SHADOWS
 out vec3 vShadedDiffuse;
 out vec3 vShadedSpecular;
 #endif
+#elif SHADOWS
+out vec3 vShaded;
 #endif
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
@@ -132,13 +152,17 @@ void main() {
     // dividing by each axis's squared length undoes the scale twice over.
     mat3 axes = mat3(model);
     vec3 normal = axes * (aNormal / vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2])));
-    vColour = aColour * iColour;
-    vEmission = iEmission.rgb;
-#if TEXTURED
-    vUv = aUv;
-#endif
+    vec4 albedo = aColour * iColour;
+    gl_Position = uViewProjection * world;
 #if SHADOWS
     vShadowPosition = (uShadowMatrix * world).xyz;
+#endif
+#if PIXEL_COLOUR
+    vColour = albedo;
+    vEmission = iEmission.rgb;
+#endif
+#if TEXTURED
+    vUv = aUv;
 #endif
 #if DISSOLVE
     vWorldPosition = world.xyz;
@@ -148,35 +172,47 @@ void main() {
     vEdge = vec4(iEdge.rgb, iEmission.w);
 #else
     Lit lit = Lighting(normalize(normal), world.xyz, iSpecular);
+#if TEXTURED
     vDiffuse = lit.diffuse;
     vSpecularLight = lit.specular;
 #if SHADOWS
     vShadedDiffuse = lit.shadedDiffuse;
     vShadedSpecular = lit.shadedSpecular;
 #endif
+#else
+    vec3 base = albedo.rgb * lit.diffuse + lit.specular + iEmission.rgb;
+    vec3 shaded = albedo.rgb * lit.shadedDiffuse + lit.shadedSpecular;
+#if GRADE
+    float vignette = Vignette(gl_Position.xy / max(gl_Position.w, 1e-3) * 0.5);
+    base = Graded(base) * vignette;
+    shaded = mat3(uGrade) * shaded * vignette;
 #endif
-    gl_Position = uViewProjection * world;
+    vColour = vec4(base, albedo.a);
+#if SHADOWS
+    vShaded = shaded;
+#endif
+#endif
+#endif
 }
 )";
 
 constexpr const char* kLitFragmentInputs = R"(
+#define PIXEL_COLOUR (TEXTURED || DISSOLVE)
 precision highp float;
 precision highp sampler2DShadow;
 in vec4 vColour;
-flat in vec3 vEmission;
-#if TEXTURED
-in vec2 vUv;
-uniform sampler2D uMainTexture;
-#endif
 #if SHADOWS
 in vec3 vShadowPosition;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 uniform vec2 uShadowTexel;
 #endif
-#if GRADE
-uniform mat4 uGrade;
-uniform vec3 uVignette;
+#if PIXEL_COLOUR
+flat in vec3 vEmission;
+#endif
+#if TEXTURED
+in vec2 vUv;
+uniform sampler2D uMainTexture;
 #endif
 #if DISSOLVE
 in vec3 vWorldPosition;
@@ -184,13 +220,15 @@ in vec3 vNormal;
 flat in vec4 vSpecular;
 in vec3 vLocalPosition;
 flat in vec4 vEdge;
-#else
+#elif TEXTURED
 in vec3 vDiffuse;
 in vec3 vSpecularLight;
 #if SHADOWS
 in vec3 vShadedDiffuse;
 in vec3 vShadedSpecular;
 #endif
+#elif SHADOWS
+in vec3 vShaded;
 #endif
 layout(location = 0) out vec4 fragColour;
 )";
@@ -216,6 +254,13 @@ float Shadow() {
 }
 #endif
 void main() {
+#if !PIXEL_COLOUR
+#if SHADOWS
+    fragColour = vec4(vColour.rgb + vShaded * Shadow(), vColour.a);
+#else
+    fragColour = vColour;
+#endif
+#else
 #if DISSOLVE
     float dissolve = vEdge.w;
     float noise = DissolveNoise(vLocalPosition);
@@ -250,13 +295,11 @@ void main() {
     colour = mix(colour, vEdge.rgb * 1.8, edge);
 #endif
 #if GRADE
-    // The scene's colour grading, as one colour matrix, then the vignette. Both are linear in the
-    // colour, so grading each model before blending equals grading the blended picture.
-    colour = (uGrade * vec4(colour, 1.0)).rgb;
-    vec2 fromCentre = gl_FragCoord.xy * uVignette.yz - 0.5;
-    colour *= 1.0 - uVignette.x * dot(fromCentre, fromCentre) * 2.0;
+    // Affine in the colour, so grading each model before blending equals grading the blend.
+    colour = Graded(colour) * Vignette(gl_FragCoord.xy * uVignette.yz - 0.5);
 #endif
     fragColour = vec4(colour, albedo.a);
+#endif
 }
 )";
 
