@@ -51,7 +51,8 @@ void BM_ScreenshotCaptureFrames(benchmark::State& state) {
     std::filesystem::create_directories(data);
     ResetGlobals();
     EngineConfig config;
-    config.clock = std::make_unique<SimulatedClock>(DateTime::FromCivil(2026, 1, 1));
+    // The window's clock: the encoder is waited for as in a player's game, never joined.
+    config.clock = std::make_unique<RealClock>();
     config.store = std::make_unique<MemoryStore>();
     config.dataDirectory = data;
     {

@@ -14,10 +14,10 @@ namespace grue {
 
 GameHost::GameHost(Engine& engine, const LaunchOptions& options, bool realSound)
     : engine_(engine),
-      audio_(realSound ? AudioDevice::Open() : AudioDevice::OpenSilent()),
+      audio_(realSound ? AudioDevice::OpenInBackground() : AudioDevice::OpenSilent()),
       physics_(PhysicsWorld::Attach(engine)),
       ui_(std::make_unique<UISystem>(engine)) {
-    RegisterGameScenes(engine.scenes(), GameSceneOptions{options.autoplay});
+    RegisterGameScenes(engine.scenes(), GameSceneOptions{options.autoplay || options.autoplayStall, options.autoplayStall});
     RegisterVisualScenes(engine.scenes());
 }
 

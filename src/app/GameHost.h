@@ -12,7 +12,8 @@ class UISystem;
 struct LaunchOptions;
 
 // What every run of the game attaches to its engine, with a window or without: physics, the
-// interface layer and the sound device (a silent one headless), and the scenes.
+// interface layer and the sound device (a silent one headless; the window's card opens on a
+// worker, so start-up never waits for it), and the scenes.
 class GameHost {
 public:
     GameHost(Engine& engine, const LaunchOptions& options, bool realSound);
@@ -21,6 +22,7 @@ public:
     GameHost& operator=(const GameHost&) = delete;
 
     UISystem& ui() { return *ui_; }
+    AudioDevice& audio() { return *audio_; }
 
     // Loads the first scene (the start scene, or the one --scene names); false, with a line on
     // stderr, when there is no such scene.

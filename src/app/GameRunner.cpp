@@ -22,9 +22,10 @@ namespace {
 
 constexpr const char* kStoreFile = "store.db";
 
-std::unique_ptr<KeyValueStore> OpenStore(const std::filesystem::path& dir, std::string& error) {
+std::unique_ptr<KeyValueStore> OpenStore(const std::filesystem::path& dir, SqliteStore::Access access,
+                                         std::string& error) {
     try {
-        return std::make_unique<SqliteStore>(dir / kStoreFile);
+        return std::make_unique<SqliteStore>(dir / kStoreFile, access);
     } catch (const std::exception& e) {
         error = std::string("grue: cannot open the save store: ") + e.what();
         return nullptr;
@@ -69,21 +70,38 @@ int RunHeadless(const LaunchOptions& options, std::unique_ptr<KeyValueStore> sto
     return captureFailed ? 1 : 0;
 }
 
+// Reading the records changes nothing on disk and works beside a running game.
+int PrintStoredRecords(const LaunchOptions& options) {
+    std::string error;
+    auto dir = FindDataDirectory(options.dataDir);
+    auto store = dir ? OpenStore(*dir, SqliteStore::Access::ReadOnly, error) : nullptr;
+    if (!store) {
+        std::fprintf(stderr, "%s\n", dir ? error.c_str() : "grue: no data folder: pass --data-dir DIR");
+        return 1;
+    }
+    return PrintRecords(*store);
+}
+
 }  // namespace
 
 int RunGame(const LaunchOptions& options) {
+    if (options.printRecords) return PrintStoredRecords(options);
     std::string error;
     auto dir = PrepareDataDirectory(options.dataDir, error);
     if (!dir) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    auto store = OpenStore(*dir, error);
+    DataDirectoryLock lock(*dir, error);
+    if (!lock.held()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    auto store = OpenStore(*dir, SqliteStore::Access::ReadWrite, error);
     if (!store) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    if (options.printRecords) return PrintRecords(*store);
     // The command line changes this run's settings only: a caller running the game again in the
     // same process (the tests do) starts from the settings it had.
     struct RestoreSettings {

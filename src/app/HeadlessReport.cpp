@@ -3,9 +3,13 @@
 #include <cstdio>
 #include <fstream>
 
+#include "effects/CustomPostProcessPass.h"
 #include "platform/core/Engine.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "player/PlaySceneUIManager.h"
+#include "services/AchievementHandles.h"
+#include "services/Achievements.h"
 #include "state/PlayerProfile.h"
 #include "state/PlayerStatus.h"
 #include "state/ScreenShot.h"
@@ -27,6 +31,16 @@ nlohmann::ordered_json Deaths() {
     deaths["burnedDeathCount"] = count(&PlayerProfile::BurnedDeathCount);
     deaths["mysteriousDeathCount"] = count(&PlayerProfile::MysteriousDeathCount);
     return deaths;
+}
+
+// As the platform knows them at the end of the run, in the achievements screen's order.
+nlohmann::ordered_json AchievementList() {
+    auto list = nlohmann::ordered_json::array();
+    for (const AchievementDefinition& a : Achievements::All()) {
+        const AchievementState& state = AchievementHandles::Get(a.name);
+        list.push_back({{"name", a.name}, {"unlocked", state.unlocked}, {"progress", state.percentCompleted}});
+    }
+    return list;
 }
 
 }  // namespace
@@ -70,17 +84,19 @@ nlohmann::ordered_json BuildReport(Engine& engine, const RunFacts& facts) {
                                {"deathCount", last.deathCount},
                                {"causeOfDeath", last.causeOfDeath}};
     }
+    report["achievements"] = AchievementList();
+    report["brokenGlass"] = CustomPostProcessPass::ShowsBrokenGlass();
     report["log"] = {{"lines", Log::LineCount()}, {"last", Log::RecentTexts(kReportedLogLines)}};
     return report;
 }
 
 bool WriteReport(const std::optional<std::filesystem::path>& file, const nlohmann::ordered_json& report) {
     if (!file) {
-        std::printf("%s\n", report.dump(2).c_str());
+        std::printf("%s\n", JsonText(report, 2).c_str());
         return true;
     }
     std::ofstream out(*file);
-    out << report.dump(2) << "\n";
+    out << JsonText(report, 2) << "\n";
     if (out) return true;
     std::fprintf(stderr, "grue: cannot write the report to %s\n", file->c_str());
     return false;

@@ -12,6 +12,7 @@
 #include "app/FrameTimes.h"
 #include "app/GameHost.h"
 #include "app/HeadlessReport.h"
+#include "app/LanguageAtStart.h"
 #include "app/StartupMarks.h"
 #include "content/audio/GameSounds.h"
 #include "content/text/TextTables.h"
@@ -19,6 +20,7 @@
 #include "platform/app/EventPump.h"
 #include "platform/app/FrameLimiter.h"
 #include "platform/app/Window.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/locale/Localization.h"
 #include "platform/render/gl/GlRenderer.h"
@@ -44,19 +46,18 @@ void ApplyOptions(const LaunchOptions& options) {
 
 int RunWindowed(const LaunchOptions& options, std::unique_ptr<KeyValueStore> store,
                 const std::filesystem::path& dataDir, const std::optional<InputScript>& script) {
-    // The font atlas and the game's synthesised sounds are a good part of start-up and need
-    // nothing of the window: they are made beside its creation. The texts are read here, once.
+    // The font atlas needs nothing of the window: it is built beside the window's creation. The
+    // first frame needs only the face of the language it shows; the others follow after it.
     RegisterTextTables();
-    auto fonts = std::async(std::launch::async, [texts = AllLocalizedTexts()] {
-        auto built = std::make_unique<UIFonts>();
-        built->Build(texts);
-        built->PrepareTexture();
-        return built;
-    });
-    auto sounds = std::async(std::launch::async, [] { GameSounds(); });
+    auto fonts = UIFonts::BuildInBackground(AllLocalizedTexts(), LanguageAtStart(*store));
+    // The game's synthesised sounds are first heard in the play scene, which loads behind the
+    // loading screen: they are made after the first frame, leaving the cores to it until then.
+    std::future<void> sounds;
     std::unique_ptr<Window> window;
     try {
-        window = std::make_unique<Window>("Grue");
+        window = options.screenGiven
+                     ? std::make_unique<Window>("Grue", glm::ivec2(options.screenWidth, options.screenHeight))
+                     : std::make_unique<Window>("Grue");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "grue: %s (try --headless)\n", e.what());
         return 1;
@@ -94,6 +95,7 @@ int RunWindowed(const LaunchOptions& options, std::unique_ptr<KeyValueStore> sto
     for (; !options.framesGiven || frame < options.frames; ++frame) {
         if (!events.Poll()) break;
         if (script && !script->Apply(frame, engine)) break;
+        host.audio().TakeOpenedCard();
         engine.Step();
         if ((options.quality || options.effects) && frame == 0) ApplyOptions(options);
         if (options.capture && frame == options.capture->frame &&
@@ -103,6 +105,7 @@ int RunWindowed(const LaunchOptions& options, std::unique_ptr<KeyValueStore> sto
         window->Swap();
         startup.AfterFrame(engine);
         frameTimes.AfterFrame();
+        if (!sounds.valid()) sounds = std::async(std::launch::async, [] { GameSounds(); });
         if (!window->vsync() && !options.uncapped) limiter.Wait();
         if (engine.quitRequested()) break;
     }

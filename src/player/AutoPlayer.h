@@ -26,6 +26,9 @@ public:
     static AutoPlayer* Instance;
 
     Ref<Player> player;  // the current run's character, found in each new scene
+    // Starts a run and then stands still, so the RedavIvo's whole punishment can be watched; it
+    // stays on the death menu afterwards.
+    bool stall = false;
 
     void Awake() override;
     void OnDestroy() override;
@@ -35,6 +38,9 @@ private:
     bool Standing() const;
     Footing Where() const;
     BotMove Decide(const Footing& at, double now);
+    // The RedavIvo is close: only a hop beyond the best distance keeps it away.
+    static bool RedavIvoNear();
+    BotMove Onward(const Footing& at);
     Player* FindPlayer();
     bool DeathMenuShown() const;
     void PressButton(std::initializer_list<std::string_view> names, double now);
@@ -48,6 +54,7 @@ private:
     double nextDecisionTime_ = 0.0;
     int bestRow_ = 0;  // the farthest row stood on
     double lastProgressTime_ = 0.0;
+    double runStartTime_ = 0.0;
     bool fingerDown_ = false;
     glm::vec2 releaseAt_{0.0f};
 };

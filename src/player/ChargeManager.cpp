@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Globals.h"
 #include "platform/input/Input.h"
-#include "player/ParticleSystem.h"
+#include "platform/particles/ParticleSystem.h"
 #include "player/Player.h"
 #include "state/PlayerStatus.h"
 
@@ -32,6 +33,20 @@ void ChargeManager::OnDestroy() {
 void ChargeManager::Start() {
     charging = true;
     UpdateTouchMoveDis();
+}
+
+std::optional<HopIntent> ChargeManager::TakeHopIntent() {
+    if (touchDirVertical != 0) {
+        return HopIntent{true, static_cast<float>(std::exchange(touchDirVertical, 0)), TakeChargeLevel()};
+    }
+    if (touchDirHorizontal != 0) {
+        return HopIntent{false, static_cast<float>(std::exchange(touchDirHorizontal, 0)), TakeChargeLevel()};
+    }
+    return std::nullopt;
+}
+
+int ChargeManager::TakeChargeLevel() {
+    return std::exchange(chargeLevel, 0);
 }
 
 void ChargeManager::UpdateTouchMoveDis() {

@@ -17,6 +17,7 @@
 #include "state/PlayerProfile.h"
 #include "state/PlayerStatus.h"
 #include "state/ScreenShot.h"
+#include "state/UniUtil.h"
 
 namespace grue {
 namespace {
@@ -97,7 +98,7 @@ void Player::CountDeath(CauseOfDeath cause) {
                              [&](const DeathRule& r) { return r.cause == cause; });
     if (rule == std::end(kDeathRules)) return;
     PlayerProfile* profile = PlayerProfile::Instance;
-    if (profile) (profile->*rule->setCount)((profile->*rule->count)() + 1);
+    if (profile) (profile->*rule->setCount)(UniUtil::SaturatingAdd((profile->*rule->count)(), 1));
     if (rule->sound) PlaySE(this->*rule->sound);
     // The backward hop off the strip took the controls away; the next run needs them back.
     if (cause == CauseOfDeath::FallenDown) PlayerStatus::playable = true;
@@ -130,7 +131,11 @@ void Player::PlayDeathSE() {
 void Player::StopGrueEffect() {
     if (!m_transform) return;
     for (ParticleSystem* effect : m_transform->GetComponentsInChildren<ParticleSystem>(true)) effect->Stop();
-    if (animator) animator->SetEnabled(false);
+    if (animator) {
+        // The figure keeps the pose it died in, not whatever the hop left it in.
+        animator->Play(kDeathState);
+        animator->SetEnabled(false);
+    }
 }
 
 void Player::AddCoin() {

@@ -7,6 +7,7 @@
 
 #include "options/LocalizationUtil.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/UIRect.h"
 #include "state/GameEnums.h"
 #include "state/PhotoCell.h"
 #include "state/ScreenShot.h"
@@ -79,10 +80,12 @@ void PhotoSceneUIManager::SetUpCell(SceneObject& cell, int index) {
                                       std::to_string(record->deathCount));
         SetText(item->causeOfDeath, CauseOfDeathText(record->causeOfDeath));
     }
-    pictureLoader->Load(
-        path, [picture = item->picture](const std::string&, const std::shared_ptr<Texture>& loaded) {
-            if (RawPicture* widget = picture.get()) ShowPicture(*widget, loaded);
-        });
+    RawPicture* picture = item->picture.get();
+    if (!picture) return;
+    pictureLoader->Load(path, picture->GetComponent<UIRect>(),
+                        [widget = item->picture](const std::string&, const std::shared_ptr<Texture>& loaded) {
+                            if (RawPicture* shown = widget.get()) ShowPicture(*shown, loaded);
+                        });
 }
 
 void PhotoSceneUIManager::OnSelectionChanged(int index) {
@@ -97,7 +100,7 @@ void PhotoSceneUIManager::OnSelectionChanged(int index) {
         if (self && self->fullScreenImage && path == self->fullScreenPath_)
             ShowPicture(*self->fullScreenImage, loaded);
     };
-    pictureLoader->Load(fullScreenPath_, show);
+    pictureLoader->Load(fullScreenPath_, fullScreenImage->GetComponent<UIRect>(), show);
     fullScreenImage->gameObject()->SetActive(true);
 }
 

@@ -1,20 +1,25 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/render/Texture.h"
 #include "platform/routine/Routine.h"
 
 namespace grue {
 
+class UIRect;
+
 // Loads the album's pictures from their files and keeps them for as long as the album lives.
-// A picture already loaded answers at once; any other is read and decoded beside the game and
-// answers in a later frame. A file that is no picture never answers.
+// Pictures are decoded beside the game one at a time, each shrunk to the size of the widget it
+// is shown in, so a full album never holds more than one full-size picture at once. A picture
+// already loaded at that size or larger answers at once; any other answers in a later frame. A
+// file that is no picture never answers.
 class PictureLoader : public Cloneable<PictureLoader> {
 public:
     using Answer = std::function<void(const std::string& path, const std::shared_ptr<Texture>& picture)>;
@@ -22,14 +27,29 @@ public:
     // Hears the path of every file that could not be decoded (the album drops it).
     std::function<void(const std::string& path)> onLoadFailed;
 
-    void Load(const std::string& path, Answer answer);
+    // `shownIn` is the widget that shows the picture; its size on the screen when the decode
+    // starts is the most the picture is kept at.
+    void Load(const std::string& path, Ref<UIRect> shownIn, Answer answer);
 
 private:
-    Routine LoadRoutine(std::string path);
+    struct Request {
+        std::string path;
+        Ref<UIRect> shownIn;
+        Answer answer;
+    };
+    struct Loaded {
+        std::shared_ptr<Texture> picture;
+        bool wholeFile = false;  // not shrunk: no request needs more
+    };
 
-    std::map<std::string, std::shared_ptr<Texture>> cache_;
-    // Requests for pictures still being decoded: one decode answers them all.
-    std::map<std::string, std::vector<Answer>> waiting_;
+    Routine DecodeQueue();
+    // Answers the queued requests for the path that the loaded picture serves.
+    void AnswerWaiting(const std::string& path);
+    bool Serves(const Loaded& loaded, const Request& request) const;
+
+    std::map<std::string, Loaded> cache_;
+    std::deque<Request> queue_;
+    bool decoding_ = false;
 };
 
 }  // namespace grue

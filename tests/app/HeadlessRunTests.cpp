@@ -14,16 +14,25 @@
 namespace grue {
 namespace {
 
+// A player who owns the first Grue, with the options a first start stores (pictures on).
+constexpr const char* kReturningPlayer =
+    R"({"coins":0,"grueCoins":0,"currentSkin":"gu0001","playerSkins":[{"skin":"gu0001","deathSaveDatas":[],)"
+    R"("maxDistance":0}],"screenShotDatas":[],"optionData":{"volume":0.6,"effect":true,"pushNotification":true,)"
+    R"("screenshot":true,"language":"ENG","quality":2},"lastLoginBonusDate":"0001-01-01 00-00-00",)"
+    R"("version":"1.0.0","bonusProb":0.0,"bonusAdProb":0.0,"bonusStageProb":0.0})";
+
 class HeadlessRun : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("grue-run-" + std::to_string(getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("grue-run-" + std::to_string(getpid()));
     void SetUp() override {
         ResetGlobals();
         std::filesystem::create_directories(dir);
     }
     void TearDown() override {
         ResetGlobals();
-        std::filesystem::permissions(dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+        std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add);
         std::filesystem::remove_all(dir);
     }
     nlohmann::json Run(LaunchOptions options) {
@@ -48,8 +57,8 @@ TEST_F(HeadlessRun, RunsTheScenesWritesTheReportAndSavesOnQuit) {
     auto report = Run(options);
 
     EXPECT_EQ(report["frames"], 20);  // the script quit at frame 20
-    for (const char* member : {"playStatus", "scene", "frames", "wallSeconds", "coins", "grueCoins", "currentSkin",
-                               "ownedSkins", "currentScore", "maxScore", "deaths", "log"}) {
+    for (const char* member : {"playStatus", "scene", "frames", "wallSeconds", "coins", "grueCoins",
+                               "currentSkin", "ownedSkins", "currentScore", "maxScore", "deaths", "log"}) {
         EXPECT_TRUE(report.contains(member)) << member;
     }
     EXPECT_EQ(report["deaths"].size(), 7u);
@@ -66,7 +75,7 @@ TEST_F(HeadlessRun, RunsTheScenesWritesTheReportAndSavesOnQuit) {
 TEST_F(HeadlessRun, AutoplayPlaysRunAfterRunFromAFirstLaunchAndASeedRepeats) {
     LaunchOptions options;
     options.frames = 20000;
-    options.seed = 1;
+    options.seed = 4;
     options.autoplay = true;
     options.now = DateTime::FromCivil(2026, 12, 24, 9, 30, 0);
     auto first = Run(options);
@@ -76,6 +85,7 @@ TEST_F(HeadlessRun, AutoplayPlaysRunAfterRunFromAFirstLaunchAndASeedRepeats) {
     for (const auto& [cause, count] : first["deaths"].items()) deaths += count.get<int>();
     EXPECT_GE(deaths, 2) << "runs end and the restart starts the next";
     EXPECT_GT(first["coins"], 0) << "each run's distance is banked";
+    EXPECT_EQ(first["deaths"]["mysteriousDeathCount"], 0) << "the bot never stalls into the RedavIvo";
 
     ResetGlobals();
     std::filesystem::remove_all(dir / "data");
@@ -85,6 +95,70 @@ TEST_F(HeadlessRun, AutoplayPlaysRunAfterRunFromAFirstLaunchAndASeedRepeats) {
         report->erase("log");
     }
     EXPECT_EQ(first, second);
+}
+
+// Asked to, the bot starts a run and stands still: the RedavIvo takes the character, the death is
+// a mysterious one in the album, and the screen stays broken.
+TEST_F(HeadlessRun, AStallingBotIsTakenByTheRedavIvo) {
+    LaunchOptions options;
+    options.frames = 3000;
+    options.seed = 1;
+    options.autoplayStall = true;
+    options.now = DateTime::FromCivil(2026, 12, 24, 9, 30, 0);
+    auto report = Run(options);
+    EXPECT_EQ(report["playStatus"], "Dead");
+    EXPECT_EQ(report["causeOfDeath"], "RedavIvo");
+    EXPECT_EQ(report["deaths"]["mysteriousDeathCount"], 1);
+    EXPECT_EQ(report["lastDeath"]["causeOfDeath"], "RedavIvo");
+    EXPECT_TRUE(report["brokenGlass"]);
+    ASSERT_EQ(report["achievements"].size(), 26u);
+    auto deathGame = report["achievements"][2];
+    EXPECT_EQ(deathGame["name"], "DeathGame");
+    EXPECT_TRUE(deathGame["unlocked"]);
+    EXPECT_EQ(deathGame["progress"], 100.0);
+    auto patience = report["achievements"][9];
+    EXPECT_EQ(patience["name"], "DontHesitateToSuccess");
+    EXPECT_EQ(patience["progress"], 2.0);  // 1 of 50
+}
+
+// Pictures are encoded beside the game in real time while headless frames run many times faster:
+// a seed still replays exactly, deaths and pictures alike. Quick taps make deaths come fast, and
+// a full-size screen makes each picture take many frames' time to encode.
+TEST_F(HeadlessRun, ASeedReplaysExactlyWithPicturesTaken) {
+    constexpr int kWidth = 1080;
+    constexpr int kHeight = 2340;
+    {
+        std::ofstream script(dir / "quick.txt");
+        for (int i = 0, frame = 10; frame < 6000; ++i, frame += 15) {
+            // Taps that hop into the traffic, and now and then one where the restart button shows.
+            int y = i % 4 == 3 ? 985 : (i % 2 ? 600 : 702);
+            script << frame << " down " << kWidth / 2 << " " << y << "\n"
+                   << frame + 1 << " up " << kWidth / 2 << " " << y << "\n";
+        }
+    }
+    LaunchOptions options;
+    options.frames = 6000;
+    options.seed = 5;
+    options.script = dir / "quick.txt";
+    options.screenWidth = kWidth;
+    options.screenHeight = kHeight;
+    options.now = DateTime::FromCivil(2026, 12, 24, 9, 30, 0);
+    auto play = [&] {
+        ResetGlobals();
+        std::filesystem::remove_all(dir / "data");
+        std::filesystem::create_directories(dir / "data");
+        SqliteStore(dir / "data" / "store.db").Set("SAVE_DATA", kReturningPlayer);
+        auto report = Run(options);
+        report.erase("wallSeconds");
+        report.erase("log");  // the log's history runs on across runs in one process
+        return report;
+    };
+    auto first = play();
+    int deaths = 0;
+    for (const auto& [cause, count] : first["deaths"].items()) deaths += count.get<int>();
+    EXPECT_GE(deaths, 3);
+    EXPECT_EQ(first["screenshots"], deaths) << "every death has its picture";
+    EXPECT_EQ(first, play());
 }
 
 TEST_F(HeadlessRun, KeepsTheSaveAcrossRuns) {
@@ -102,10 +176,26 @@ TEST_F(HeadlessRun, KeepsTheSaveAcrossRuns) {
     EXPECT_EQ(Run(options)["coins"], 1234);
 }
 
+// A stored record with bytes that are no UTF-8 is unreadable, and its text reaches the log and
+// the report's last lines: the report is still written, with the bytes replaced.
+TEST_F(HeadlessRun, InvalidUtf8InTheStoreStillGivesAReport) {
+    std::filesystem::create_directories(dir / "data");
+    SqliteStore(dir / "data" / "store.db").Set("SAVE_DATA", "{\"currentSkin\":\"gu\xff\xfe\"}");
+    LaunchOptions options;
+    options.frames = 3;
+    const auto report = Run(options);
+    bool seen = false;
+    for (const auto& line : report["log"]["last"]) {
+        seen = seen || line.get<std::string>().find("gu\xEF\xBF\xBD\xEF\xBF\xBD") != std::string::npos;
+    }
+    EXPECT_TRUE(seen);
+}
+
 TEST_F(HeadlessRun, AnUnwritableDataFolderIsOneClearErrorNotACrash) {
     if (geteuid() == 0) GTEST_SKIP() << "root can write anywhere";
     std::filesystem::create_directories(dir / "locked");
-    std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(dir / "locked",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     LaunchOptions options;
     options.headless = true;
     options.dataDir = dir / "locked" / "data";

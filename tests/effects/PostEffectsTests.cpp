@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "creatures/RedavIvoManager.h"
+#include "player/Player.h"
 #include "effects/CustomPostProcess.h"
 #include "effects/PipelineSwitcher.h"
 #include "effects/PostEffectManager.h"

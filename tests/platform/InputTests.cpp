@@ -42,6 +42,25 @@ TEST(Input, ATapBetweenTwoFramesStillBeginsAndThenEnds) {
     EXPECT_EQ(Phases(input), std::vector<TouchPhase>{TouchPhase::Ended});
 }
 
+// A key let go before the next frame still counts once; a held key reads as held.
+TEST(Input, AKeyPressShorterThanAFrameIsSeenForOneFrame) {
+    Input input;
+    input.SetAxis("Vertical", 1.0f);
+    input.SetAxis("Vertical", 0.0f);
+    EXPECT_EQ(input.GetAxisRaw("Vertical"), 0.0f) << "read by frames, not as reported";
+    input.BeginFrame();
+    EXPECT_EQ(input.GetAxisRaw("Vertical"), 1.0f);
+    input.BeginFrame();
+    EXPECT_EQ(input.GetAxisRaw("Vertical"), 0.0f);
+    input.SetAxis("Horizontal", -1.0f);
+    input.BeginFrame();
+    input.BeginFrame();
+    EXPECT_EQ(input.GetAxisRaw("Horizontal"), -1.0f);
+    input.SetAxis("Horizontal", 0.0f);
+    input.BeginFrame();
+    EXPECT_EQ(input.GetAxisRaw("Horizontal"), 0.0f);
+}
+
 class PauseListener : public Cloneable<PauseListener> {
 public:
     std::vector<std::string> events;

@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/input/Input.h"
-#include "player/Animator.h"
+#include "platform/particles/ParticleSystem.h"
 #include "player/ChargeManager.h"
-#include "player/ParticleSystem.h"
 #include "player/Player.h"
 #include "state/PlayerStatus.h"
 #include "support/TestEngine.h"
@@ -181,7 +181,8 @@ TEST_F(ChargeInput, PausingForfeitsTheCharge) {
     t->SendApplicationPause(true);
     EXPECT_EQ(charge->chargeLevel, 0);
     EXPECT_FALSE(Crouching());
-    EXPECT_TRUE(superRoot->isStopped());
+    // The glow stops emitting; sparks already in the air finish their lives.
+    EXPECT_FALSE(superRoot->isPlaying());
     t->SendApplicationPause(false);
     t.StepSeconds(0.5);
     Release(kCentre);

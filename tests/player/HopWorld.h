@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "content/player/PlayerTuning.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "player/Animator.h"
 #include "player/ChargeManager.h"
 #include "player/KillPlayerOnTouch.h"
 #include "player/Player.h"
@@ -61,6 +61,7 @@ struct HopWorldOptions {
     bool withBody = true;
     float startX = 0.0f;  // the character's row
     std::uint64_t seed = 1;
+    PlayerSkin skin = PlayerSkin::gu0001;  // the one skin of the catalogue, and the one played
 };
 
 // The play scene in miniature: a strip of rows at x = 0, 1, 2, ... built by hand, the touch
@@ -76,7 +77,8 @@ public:
         skins_->playerSkinTemplates.push_back(MakeSkin());
         PlayerSkinTemplates::Instance = skins_;
         // The skin being played is always an owned one: a death adds to its record.
-        PlayerStatus::playerSkins.push_back(SkinData{PlayerSkin::gu0001, {}, 0});
+        PlayerStatus::playerSkins.push_back(SkinData{options_.skin, {}, 0});
+        PlayerStatus::currentSkin = options_.skin;
         t->scenes().Register("PlayScene", SceneRecipe{{[this](Scene& scene) { Build(scene); }}});
         t->scenes().LoadScene("PlayScene");
         PlayerStatus::playStatus = PlayStatus::Playing;
@@ -121,7 +123,7 @@ public:
 
 private:
     std::shared_ptr<SceneObject> MakeSkin() {
-        auto skin = SceneObject::Create("gu0001");
+        auto skin = SceneObject::Create(std::string(ToString(options_.skin)));
         skin->localPosition = glm::vec3(0.0f, 0.52f, 0.0f);
         skin->AddComponent<PlayerModel>();
         if (options_.withBody) {

@@ -181,6 +181,23 @@ TEST(PlayerHop, AChargedHopOverARiverCountsOnLanding) {
     EXPECT_EQ(PlayerStatus::playStatus, PlayStatus::Playing);
 }
 
+// The four small Grues wear their charge glows where their own set-up puts them.
+TEST(PlayerHop, TheSmallGruesCarryTheirChargeGlowsLow) {
+    struct Case {
+        PlayerSkin skin;
+        float height;
+    };
+    for (Case c :
+         {Case{PlayerSkin::gu0001, 0.0f}, Case{PlayerSkin::gu020, 0.2f}, Case{PlayerSkin::gu057, 0.2f},
+          Case{PlayerSkin::gu058, 0.2f}, Case{PlayerSkin::gu059, 0.2f}}) {
+        HopWorld w(Roads(2), {.withBody = false, .skin = c.skin});
+        for (const auto& effect : {w.charge().normalChargeEffect, w.charge().superChargeEffect}) {
+            ASSERT_TRUE(effect) << ToString(c.skin);
+            EXPECT_FLOAT_EQ(effect->gameObject()->localPosition.y, c.height) << ToString(c.skin);
+        }
+    }
+}
+
 TEST(PlayerHop, DieEndsThePlayUnlessInvincible) {
     LogCapture capture;
     HopWorld w(Roads(2), {.withBody = false});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "content/scenes/PhotoScene.h"
 #include "content/text/TextTables.h"
 #include "platform/core/Log.h"
@@ -139,6 +141,32 @@ TEST_F(PhotoAlbum, ATapOpensThatPictureFullScreenAndAnotherTapPutsItAway) {
     Tap(CellCentre(1));
     ASSERT_TRUE(full.gameObject()->activeSelf());
     EXPECT_EQ(Colour(full), kOlderColour);
+}
+
+TEST_F(PhotoAlbum, PicturesAreKeptAtTheSizeTheyAreShown) {
+    constexpr int kSide = 4 * kScreenWidth;  // a picture taken on a larger screen
+    MakePictureFolder();
+    ASSERT_TRUE(Image(kSide, kSide * 2, kNewerColour).WritePng(File(kNewer)));
+    Open({Record(kNewer, "death_blank", "2024/01/02 09:00:00", 1, "Drowned")});
+    ASSERT_TRUE(StepUntil([this] { return PicturesLoaded(); }));
+    auto shownSize = [](const RawPicture& picture) {
+        return picture.GetComponent<UIRect>()->screenRect().size();
+    };
+
+    const RawPicture& cell = *Cell(0)->picture;
+    const Image& inCell = cell.texture->image();
+    EXPECT_LE(inCell.width(), std::ceil(shownSize(cell).x));
+    EXPECT_LE(inCell.height(), std::ceil(shownSize(cell).y));
+    EXPECT_EQ(inCell.width() * 2, inCell.height()) << "in its proportions";
+    EXPECT_EQ(Colour(cell), kNewerColour);
+
+    // Full screen it is loaded again, larger, but still no larger than the screen.
+    Tap(CellCentre(0));
+    RawPicture& full = *album->fullScreenImage;
+    ASSERT_TRUE(StepUntil([&] { return full.texture != nullptr; }));
+    EXPECT_GT(full.texture->image().width(), inCell.width());
+    EXPECT_LE(full.texture->image().width(), kScreenWidth);
+    EXPECT_LE(full.texture->image().height(), kScreenHeight);
 }
 
 TEST_F(PhotoAlbum, WithoutPicturesTheAlbumSaysSo) {

@@ -34,7 +34,7 @@ protected:
     }
     std::vector<std::string> PictureNames() const {
         std::vector<std::string> names = Names();
-        std::erase_if(names, [](const std::string& name) { return name.find("meta") != std::string::npos; });
+        std::erase_if(names, [](const std::string& name) { return !ScreenShot::IsPictureName(name); });
         return names;
     }
     bool CaptureDone() {
@@ -106,22 +106,28 @@ TEST_F(DeathPictures, ADeathDuringAnotherCaptureLeavesNoPicture) {
     EXPECT_EQ(Names(), std::vector<std::string>{Day(1)});
 }
 
-TEST_F(DeathPictures, AtTheBoundTheOldestPictureGoesWithItsRecordAndTheMetaFiles) {
+TEST_F(DeathPictures, AtTheBoundTheOldestPictureGoesWithItsRecordAndTheGamesOwnLeftovers) {
     struct Case {
         int pictures;
         int bound;
         int left;  // after one more capture
     };
+    // What the player or another program keeps in the folder is not the game's: it neither counts
+    // towards the bound nor goes.
+    const std::vector<std::string> foreign = {"album.meta", "metadata.json", "holiday.png",
+                                              "2024-01-01_10-00-00.jpg"};
     for (const Case& c : {Case{30, 30, 30}, Case{32, 30, 32}, Case{29, 30, 30}}) {
         SCOPED_TRACE(std::to_string(c.pictures) + " pictures, bound " + std::to_string(c.bound));
         std::filesystem::remove_all(folder());
         for (int day = 1; day <= c.pictures; ++day) WritePicture(Day(day));
-        WriteBytes("album.meta", "x");
-        WriteBytes("metadata.json", "x");
+        for (const std::string& name : foreign) WriteBytes(name, "x");
+        WriteBytes(Day(3) + ".meta", "x");
+        WriteBytes(Day(40) + ".part", "half a picture");  // a write cut short by a kill
         shot->maxScreenShotNumber = c.bound;
         PS::screenShotDatas = {Record(Day(2)), Record(""), Record(Day(1))};
 
         shot->PrintScreen("2026-01-01_12-00-00.png", false);
+        PS::screenShotDatas.push_back(Record("2026-01-01_12-00-00.png"));  // as the death handler does
         ASSERT_TRUE(CaptureDone());
 
         std::vector<std::string> names = PictureNames();
@@ -130,10 +136,66 @@ TEST_F(DeathPictures, AtTheBoundTheOldestPictureGoesWithItsRecordAndTheMetaFiles
         bool pruned = c.pictures >= c.bound;
         EXPECT_EQ(names.front(), pruned ? Day(2) : Day(1));
         // Only the deleted picture's record goes; a record without a name belongs to none.
-        EXPECT_EQ(PS::screenShotDatas.size(), pruned ? 2u : 3u);
+        EXPECT_EQ(PS::screenShotDatas.size(), pruned ? 3u : 4u);
         EXPECT_EQ(PS::screenShotDatas.front().photoName, Day(2));
-        EXPECT_EQ(std::filesystem::exists(File("album.meta")), !pruned);
+        EXPECT_EQ(std::filesystem::exists(File(Day(3) + ".meta")), !pruned);
+        EXPECT_EQ(std::filesystem::exists(File(Day(40) + ".part")), !pruned);
+        for (const std::string& name : foreign) EXPECT_TRUE(std::filesystem::exists(File(name))) << name;
     }
+}
+
+TEST_F(DeathPictures, TheRecordsStayWithinTheBoundHoweverFastDeathsCome) {
+    shot->maxScreenShotNumber = 5;
+    for (bool option : {true, false}) {
+        SCOPED_TRACE(option ? "pictures on" : "pictures off");
+        PS::optionData.screenshot = option;
+        for (int death = 1; death <= 20; ++death) {
+            shot->PrintScreen(Day(death), false);
+            PS::screenShotDatas.push_back(Record(Day(death)));
+            t.Step(7);  // the next death comes while this one's picture is still being made
+            EXPECT_LE(PS::screenShotDatas.size(), 5u);
+        }
+        ASSERT_TRUE(StepUntil([this] { return !shot->isCreatingScreenShot; }));
+        t.Step(2);
+        if (option) {
+            for (const ScreenShotData& record : PS::screenShotDatas) {
+                EXPECT_TRUE(std::filesystem::exists(File(record.photoName))) << record.photoName;
+            }
+        } else {
+            EXPECT_EQ(PS::screenShotDatas.back().photoName, Day(20)) << "the newest are kept";
+        }
+    }
+}
+
+TEST_F(DeathPictures, ADeathWithoutAPictureLosesItsRecordWithAWarningAndTheSaveKnows) {
+    shot->PrintScreen(Day(1), false);
+    PS::screenShotDatas.push_back(Record(Day(1)));
+    t.Step(5);
+    LogCapture capture;
+    shot->PrintScreen(Day(2), false);  // while the first is still being taken
+    PS::screenShotDatas.push_back(Record(Day(2)));
+    t.Step(2);
+    ASSERT_EQ(PS::screenShotDatas.size(), 1u);
+    EXPECT_EQ(PS::screenShotDatas[0].photoName, Day(1));
+    EXPECT_TRUE(capture.Contains("The record of " + Day(2) + " goes without its picture"));
+    // A scene loaded next reads the save back: the record must not come back with it.
+    PS::Load();
+    EXPECT_EQ(PS::screenShotDatas.size(), 1u);
+    ASSERT_TRUE(StepUntil([this] { return !shot->isCreatingScreenShot; }));
+    EXPECT_EQ(Names(), std::vector<std::string>{Day(1)});
+}
+
+TEST_F(DeathPictures, ThePictureReplacesAnyFileOfItsNameWholeNeverWrittenIntoIt) {
+    // Another name for the old file: writing into the file would show through it.
+    WriteBytes(Day(1), "an older picture");
+    std::filesystem::path other = folder().parent_path() / "other-name";
+    std::filesystem::create_hard_link(File(Day(1)), other);
+    shot->PrintScreen(Day(1), false);
+    ASSERT_TRUE(CaptureDone());
+    EXPECT_TRUE(Image::ReadPng(File(Day(1))));
+    std::ifstream in(other);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "an older picture");
+    EXPECT_EQ(Names(), std::vector<std::string>{Day(1)}) << "nothing left beside it";
 }
 
 TEST_F(DeathPictures, APictureThatCannotBeWrittenIsLoggedAndTheGameGoesOn) {
@@ -159,7 +221,7 @@ TEST_F(DeathPictures, APictureThatCannotBeWrittenIsLoggedAndTheGameGoesOn) {
          [this] {
              std::filesystem::remove_all(folder());
              MakePictureFolder();
-             std::filesystem::create_symlink("/dev/full", File(Day(1)));
+             std::filesystem::create_symlink("/dev/full", File(Day(1) + ".part"));
          },
          "Cannot write the screenshot "},
     };

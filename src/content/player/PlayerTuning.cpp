@@ -1,27 +1,23 @@
 #include "content/player/PlayerTuning.h"
 
+#include <cmath>
+
 #include "content/audio/GameSounds.h"
+#include "content/player/GrueClips.h"
+#include "content/player/GrueEffects.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "player/Animator.h"
+#include "platform/render/Camera.h"
 #include "player/ChargeManager.h"
-#include "player/ParticleSystem.h"
 #include "player/Player.h"
 #include "world/FollowPlayer.h"
 #include "world/PerlinNoiseLight.h"
+#include "world/StripGeometry.h"
+#include "world/ViewFraming.h"
 
 namespace grue {
-namespace {
-
-std::shared_ptr<SceneObject> MakeEffect(const char* name) {
-    auto effect = SceneObject::Create(name);
-    effect->AddComponent<ParticleSystem>();
-    return effect;
-}
-
-}  // namespace
 
 void AddHopBody(SceneObject& model) {
     auto* body = model.AddComponent<Rigidbody>();
@@ -36,7 +32,7 @@ void AddHopBody(SceneObject& model) {
     // than a cell, so standing beside an obstacle or a car's lane isn't touching it.
     shape->radius = 0.4f;
     shape->height = 1.0f;
-    model.AddComponent<Animator>();
+    AddGrueAnimator(model);
 }
 
 void ConfigurePlayer(Player& player) {
@@ -48,10 +44,10 @@ void ConfigurePlayer(Player& player) {
     player.speedRotation = 720.0f;
     // The box models face +z, as the hop directions are computed.
     player.rotationOffset = 0.0f;
-    player.normalChargeEffectTemplate = MakeEffect("NormalChargeEffect");
-    player.superChargeEffectTemplate = MakeEffect("SuperChargeEffect");
-    player.waterDrownEffectTemplate = MakeEffect("WaterDrownEffect");
-    player.magmaDrownEffectTemplate = MakeEffect("MagmaDrownEffect");
+    player.normalChargeEffectTemplate = MakeNormalChargeEffect();
+    player.superChargeEffectTemplate = MakeSuperChargeEffect();
+    player.waterDrownEffectTemplate = MakeWaterDrownEffect();
+    player.magmaDrownEffectTemplate = MakeMagmaDrownEffect();
     player.normalChargeJumpAudio = GameSounds().chargedHop;
     player.superChargeJumpAudio = GameSounds().chargedHop;
     // A Grue left alone on the home screen speaks after a few seconds, long enough to read.
@@ -79,12 +75,29 @@ void ConfigureChargeManager(ChargeManager& manager) {
 }
 
 void ConfigureFollowPlayer(FollowPlayer& follow) {
-    // Behind and above the character, looking ahead along +x.
-    follow.offset = glm::vec3(-4.0f, 9.0f, 0.0f);
+    // High behind the character, looking ahead along +x. With the camera's field of view this
+    // frames about ten columns across a portrait screen: a vehicle at the fastest lane speed is
+    // in sight a second before it reaches the Grue's column, and the Grue stands in the lower
+    // third with some eighteen rows ahead in view.
+    follow.offset = glm::vec3(-5.0f, 21.0f, 0.0f);
     // A tenth of the way each frame: the view trails a hop by a few frames.
     follow.smoothness = 0.1f;
-    // The strip's cells run from -10 to 10; past that the river walls stand.
-    follow.edgeDis = 10.0f;
+    // Near the strip's edge the view still reaches six cells past it, where vehicles come in.
+    follow.edgeDis = static_cast<float>(strip::kEdgeCell + 6);
+}
+
+void ConfigureFollowCamera(Camera& camera) {
+    // On a 1080 x 2340 phone screen the field of view is 55 degrees; taller screens open it so
+    // the view stays as wide across, and wide ones close it to 35 degrees, the Grue larger.
+    constexpr float kPhoneFieldOfView = 55.0f;
+    constexpr float kPhoneAspect = 1080.0f / 2340.0f;
+    constexpr float kWideFieldOfView = 35.0f;
+    auto* framing = camera.gameObject()->AddComponent<ViewFraming>();
+    framing->widthPerDistance = 2.0f * std::tan(glm::radians(0.5f * kPhoneFieldOfView)) * kPhoneAspect;
+    framing->minFieldOfView = kWideFieldOfView;
+    camera.fieldOfView = kPhoneFieldOfView;
+    // Steeply down onto the strip ahead, so near rows aren't hidden behind what stands on them.
+    camera.gameObject()->SetLocalEulerAngles({65.0f, 90.0f, 0.0f});
 }
 
 void ConfigurePerlinNoiseLight(PerlinNoiseLight& light) {

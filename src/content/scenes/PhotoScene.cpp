@@ -33,10 +33,14 @@ const glm::vec4 kCellPanel(0.95f, 0.93f, 0.88f, 1.0f);
 const glm::vec4 kCellText(0.18f, 0.16f, 0.20f, 1.0f);
 const glm::vec4 kButton(0.30f, 0.30f, 0.40f, 1.0f);
 
-// A cell is a print: the picture in the screen's proportions with its death written below.
+// A cell is a print: the picture in the screen's proportions with its death written below, in
+// letters as large as the home screen's, so that they stay readable on a small window.
 constexpr glm::vec2 kCellSize{720.0f, 1720.0f};
-constexpr glm::vec2 kPictureSize{600.0f, 1300.0f};
+constexpr glm::vec2 kPictureSize{520.0f, 1127.0f};
 constexpr float kPictureTop = 30.0f;
+constexpr float kCaptionSize = 60.0f;
+constexpr float kDetailSize = 54.0f;
+constexpr float kDetailLine = 76.0f;
 constexpr float kCellSpacing = 800.0f;
 
 // The point `fromTop` canvas units below the cell's top edge, on its middle line.
@@ -74,11 +78,15 @@ std::shared_ptr<SceneObject> MakePhotoCell() {
         AddCentred(*cell, "Picture", CellPoint(kPictureTop + kPictureSize.y * 0.5f), kPictureSize);
     item->picture = picture->AddComponent<RawPicture>();
     item->picture->color = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);  // until the picture has loaded
-    float below = kPictureTop + kPictureSize.y;
-    item->description = AddCellText(*cell, "Description", below + 70.0f, 100.0f, 34.0f);
-    item->date = AddCellText(*cell, "Date", below + 160.0f, 44.0f, 30.0f);
-    item->deathCount = AddCellText(*cell, "DeathCount", below + 215.0f, 44.0f, 30.0f);
-    item->causeOfDeath = AddCellText(*cell, "CauseOfDeath", below + 270.0f, 44.0f, 30.0f);
+    // Two lines for the death's message, then one each for its date, count and cause.
+    float below = kPictureTop + kPictureSize.y + 20.0f;
+    float message = 2.4f * kCaptionSize;
+    item->description = AddCellText(*cell, "Description", below + message * 0.5f, message, kCaptionSize);
+    float details = below + message + 20.0f + kDetailLine * 0.5f;
+    item->date = AddCellText(*cell, "Date", details, kDetailLine, kDetailSize);
+    item->deathCount = AddCellText(*cell, "DeathCount", details + kDetailLine, kDetailLine, kDetailSize);
+    item->causeOfDeath =
+        AddCellText(*cell, "CauseOfDeath", details + 2.0f * kDetailLine, kDetailLine, kDetailSize);
     return cell;
 }
 

@@ -1,12 +1,14 @@
 #include "content/scenes/PlayScene.h"
 
 #include "content/audio/SoundManagerObject.h"
+#include "content/creatures/RedavIvoObject.h"
 #include "content/death/DeathTables.h"
 #include "content/player/PlayerTuning.h"
 #include "content/scenes/GameSystems.h"
 #include "content/scenes/LoaderCanvas.h"
 #include "content/scenes/StartScene.h"
 #include "content/terrain/TerrainSettings.h"
+#include "content/ui/AchievementScreen.h"
 #include "content/ui/LeaderboardScreen.h"
 #include "content/ui/PlaySceneCanvases.h"
 #include "content/visuals/RenderPipelines.h"
@@ -45,16 +47,9 @@ void AddCharacter(Scene& scene) {
     scene.AddRoot(input);
 }
 
-SceneObject* FindRoot(Scene& scene, const char* name) {
-    for (const auto& root : scene.roots()) {
-        if (root->name() == name) return root.get();
-    }
-    return nullptr;
-}
-
 void AddStrip(Scene& scene) {
     auto generator = MakeTerrainGenerator();
-    generator->GetComponent<TerrainGenerator>()->player = Ref<SceneObject>(FindRoot(scene, "Player"));
+    generator->GetComponent<TerrainGenerator>()->player = Ref<SceneObject>(scene.FindRoot("Player"));
     scene.AddRoot(generator);
 }
 
@@ -62,13 +57,11 @@ void AddView(Scene& scene) {
     auto rig = SceneObject::Create("CameraRig");
     auto* follow = rig->AddComponent<FollowPlayer>();
     ConfigureFollowPlayer(*follow);
-    follow->player = Ref<Player>(FindRoot(scene, "Player")->GetComponent<Player>());
+    follow->player = Ref<Player>(scene.FindRoot("Player")->GetComponent<Player>());
     auto camera = SceneObject::Create("Main Camera");
     camera->tag = Camera::kMainCameraTag;
-    camera->AddComponent<Camera>();
+    ConfigureFollowCamera(*camera->AddComponent<Camera>());
     camera->SetParent(rig.get());
-    // Down onto the strip ahead: the rig sits behind and above the character, looking along +x.
-    camera->SetLocalEulerAngles({55.0f, 90.0f, 0.0f});
     scene.AddRoot(rig);
 
     auto sun = SceneObject::Create("Sun");
@@ -81,7 +74,7 @@ void AddView(Scene& scene) {
 
 }  // namespace
 
-void RegisterPlayScene(SceneManager& scenes, bool autoplay) {
+void RegisterPlayScene(SceneManager& scenes, bool autoplay, bool stall) {
     SceneRecipe recipe;
     recipe.steps.push_back(AddGameSystems);
     recipe.steps.push_back(AddSceneLoader);
@@ -92,15 +85,19 @@ void RegisterPlayScene(SceneManager& scenes, bool autoplay) {
     // After the strip, so the manager's start finds the theme's ambience.
     recipe.steps.push_back([](Scene& scene) { scene.AddRoot(BuildSoundManager()); });
     recipe.steps.push_back(AddPlaySceneCanvases);
+    // After the character and the camera rig, which it watches and joins.
+    recipe.steps.push_back(AddRedavIvo);
     recipe.steps.push_back([](Scene& scene) {
         scene.AddRoot(BuildLeaderboardScreen());
+        scene.AddRoot(BuildAchievementScreen());
+        scene.AddRoot(BuildAchievementNotice());
         // It takes the theme's volume whenever the strip hands it over, before or after its start.
         scene.AddRoot(MakePostEffectManager());
     });
     if (autoplay) {
-        recipe.steps.push_back([](Scene& scene) {
+        recipe.steps.push_back([stall](Scene& scene) {
             auto bot = SceneObject::Create("AutoPlayer");
-            bot->AddComponent<AutoPlayer>();
+            bot->AddComponent<AutoPlayer>()->stall = stall;
             scene.AddRoot(bot);
         });
     }

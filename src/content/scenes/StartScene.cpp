@@ -30,7 +30,6 @@ void AddLoadingScreen(Scene& scene) {
     auto* text = percent->AddComponent<Text>();
     text->fontSize = 56.0f;
     text->color = UIPalette::kCream;
-    text->SetText("Loading... 0%");
     start->text = text;
 
     SceneObject* tip = UIWidgets::AddWidget(*screen, "Tip", {0.5f, 0.15f}, {0.0f, 0.0f}, {960.0f, 120.0f});
@@ -55,6 +54,7 @@ void AddLoginBonusCheck(Scene& scene) {
     // Read when the scene is built, after the command line has had its say.
     check->timeServerUrl = Settings().timeServerUrl;
     check->holdsFrames = Settings().loginCheckHoldsFrames;
+    check->earliestNetworkTime = Settings().earliestNetworkTime;
     scene.AddRoot(object);
 }
 

@@ -15,7 +15,6 @@ constexpr glm::ivec3 kSize = GrueCanvas::kSize;
 constexpr int kEyeX[3] = {2, 3, 4};
 // Glowing parts shine a little on their own, so they read in the shade too.
 const glm::vec4 kGlowEmission{0.18f, 0.18f, 0.18f, 1.0f};
-constexpr float kSmoothness = 0.5f;
 const glm::vec4 kVisorGlass{0.12f, 0.16f, 0.26f, 1.0f};
 
 int Mirror(int x) {
@@ -245,7 +244,7 @@ GrueFigure BuildGrueFigure(const GrueRecipe& recipe) {
 
 std::shared_ptr<SceneObject> MakeGrueFigureModel(std::string name, const GrueFigure& figure) {
     auto model = MakeVoxelModel(std::move(name), figure.body);
-    model->GetComponent<MeshRenderer>()->material().SetFloat(Material::kSmoothness, kSmoothness);
+    model->GetComponent<MeshRenderer>()->material().SetFloat(Material::kSmoothness, kGrueSmoothness);
     if (!Empty(figure.glow)) {
         auto glow = MakeVoxelModel("Glow", figure.glow);
         glow->GetComponent<MeshRenderer>()->material().SetColor(Material::kEmissionColor, kGlowEmission);

@@ -17,6 +17,9 @@ struct GrueFigure {
     VoxelGrid glow;
 };
 
+// How glossy a Grue's body is at rest (its clips make it shine more while it charges).
+inline constexpr float kGrueSmoothness = 0.5f;
+
 GrueFigure BuildGrueFigure(const GrueRecipe& recipe);
 // The figure as an object; the glowing parts are a child with an emissive material.
 std::shared_ptr<SceneObject> MakeGrueFigureModel(std::string name, const GrueFigure& figure);

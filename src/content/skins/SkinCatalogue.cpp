@@ -2,6 +2,7 @@
 
 #include "content/terrain/TerrainThemes.h"
 #include "content/audio/GameSounds.h"
+#include "content/player/GrueEffects.h"
 #include "content/player/PlayerTuning.h"
 #include "content/skins/SkinLooks.h"
 #include "platform/core/Globals.h"
@@ -34,6 +35,15 @@ GrueType KindOf(PlayerSkin skin) {
     return value >= 200 ? GrueType::Special : value >= 100 ? GrueType::Season : GrueType::Normal;
 }
 
+// A Grue whose figure wears an aura also sheds sparks of its colours.
+void AddAura(SceneObject& model, const GrueRecipe& recipe) {
+    for (const GruePart& part : recipe.parts) {
+        if (part.kind != PartKind::Aura) continue;
+        MakeAuraEffect(part.a, part.b.a > 0.0f ? part.b : part.a)->SetParent(&model, false);
+        return;
+    }
+}
+
 std::shared_ptr<SceneObject> MakeSkin(PlayerSkin skin, int indexInKind, std::shared_ptr<TerrainPattern> theme) {
     std::string code(ToString(skin));
     auto root = SceneObject::Create(code);
@@ -58,6 +68,7 @@ std::shared_ptr<SceneObject> MakeSkin(PlayerSkin skin, int indexInKind, std::sha
     auto look = MakeSkinLook(skin);
     look->localPosition = glm::vec3(0.0f, -0.5f, 0.0f);
     look->SetParent(root.get(), false);
+    AddAura(*root, SkinRecipe(skin));
     return root;
 }
 

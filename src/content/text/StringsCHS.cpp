@@ -33,6 +33,10 @@ std::span<const TextEntry> StringsCHS() {
         {"btn_back", "返回"},
         {"btn_close", "关闭"},
         {"btn_ok", "确定"},
+        {"btn_next", "下一页"},
+
+        // Saving
+        {"save_problem", "无法保存进度。游戏会继续，并在下次保存时重试。"},
 
         // Options
         {"option_title", "设置"},
@@ -110,6 +114,7 @@ std::span<const TextEntry> StringsCHS() {
         {"death_cause_redavivo", "磨蹭太久，有什么东西来把你带走了。"},
 
         // Loading screen
+        {"loading_progress", "加载中… {0}%"},
         {"loading_tip_1", "提示：按住再松开，可以蓄力跳得更远。"},
         {"loading_tip_2", "提示：别在原地停留太久……"},
 
@@ -119,7 +124,7 @@ std::span<const TextEntry> StringsCHS() {
         {"license_title", "许可协议"},
         {"license_text",
          "本游戏使用了以下开源软件，各自遵循其许可协议：SDL2、SDL2_mixer、Dear ImGui、Bullet Physics、Recast "
-         "& Detour、SQLite、libcurl、nlohmann/json、GLM、stb、giflib、libepoxy、tweeny、CLI11、Noto "
+         "& Detour、SQLite、libcurl、nlohmann/json、GLM、stb、giflib、libepoxy、CLI11、Noto "
          "CJK。衷心感谢它们的作者。"},
 
         // Rankings and achievements
@@ -128,11 +133,67 @@ std::span<const TextEntry> StringsCHS() {
         {"leaderboard_deaths", "累计死亡次数"},
         {"achievement_title", "成就"},
         {"achievement_unlocked", "成就解锁！"},
+        {"achievement_hidden", "？？？"},
+        {"achievement_Original_title", "最初的格鲁"},
+        {"achievement_Original_text", "获得第一只格鲁。"},
+        {"achievement_WhatsTheMonthNow_title", "现在是几月？"},
+        {"achievement_WhatsTheMonthNow_text", "抽到季节格鲁。"},
+        {"achievement_DeathGame_title", "死亡游戏"},
+        {"achievement_DeathGame_text", "第一次死亡。"},
+        {"achievement_FragileLife_title", "脆弱的生命"},
+        {"achievement_FragileLife_text", "因意外死亡100次。"},
+        {"achievement_Flattened_title", "压扁了"},
+        {"achievement_Flattened_text", "被压扁50次。"},
+        {"achievement_TimeToSwim_title", "游泳时间"},
+        {"achievement_TimeToSwim_text", "溺水100次。"},
+        {"achievement_ArtIsExplosion_title", "艺术就是爆炸"},
+        {"achievement_ArtIsExplosion_text", "被炸飞50次。"},
+        {"achievement_WhyGoBack_title", "为什么要回头？"},
+        {"achievement_WhyGoBack_text", "从后方掉落30次。"},
+        {"achievement_TryToSwimInLava_title", "在岩浆里游泳"},
+        {"achievement_TryToSwimInLava_text", "被岩浆烧死100次。"},
+        {"achievement_DontHesitateToSuccess_title", "不要犹豫"},
+        {"achievement_DontHesitateToSuccess_text", "被雷达维沃带走50次。"},
+        {"achievement_ThanksForYourPatronage_title", "感谢惠顾"},
+        {"achievement_ThanksForYourPatronage_text", "收集10只格鲁。"},
+        {"achievement_IWillGetItThisTime_title", "这次一定"},
+        {"achievement_IWillGetItThisTime_text", "收集20只格鲁。"},
+        {"achievement_XenomorphCollector_title", "异形收藏家"},
+        {"achievement_XenomorphCollector_text", "收集30只格鲁。"},
+        {"achievement_NotMoneyButLuck_title", "不是钱是运气"},
+        {"achievement_NotMoneyButLuck_text", "收集40只格鲁。"},
+        {"achievement_YouAreNotSoLucky_title", "运气不太好"},
+        {"achievement_YouAreNotSoLucky_text", "抽到已拥有的格鲁10次。"},
+        {"achievement_SurpassTheAngelOfDeath_title", "超越死神"},
+        {"achievement_SurpassTheAngelOfDeath_text", "一次跑到101米。"},
+        {"achievement_NormalIsNotEnough_title", "普通不够"},
+        {"achievement_NormalIsNotEnough_text", "只用蓄力跳跑到51米。"},
+        {"achievement_WhyNotUseForGacha_title", "为什么不去抽卡？"},
+        {"achievement_WhyNotUseForGacha_text", "持有1000枚灵感币。"},
+        {"achievement_FeelingOfIdea_title", "灵感的感觉"},
+        {"achievement_FeelingOfIdea_text", "累计获得3000枚灵感币。"},
+        {"achievement_Companion_title", "同伴"},
+        {"achievement_Companion_text", "让雷里瓦佐的爆炸消灭其他敌人。"},
+        {"achievement_DontShootAlly_title", "别打自己人"},
+        {"achievement_DontShootAlly_text", "让火焰弹消灭其他敌人。"},
+        {"achievement_TransparencyAwakening_title", "透明的觉醒"},
+        {"achievement_TransparencyAwakening_text", "在雷达维沃带走你之前死亡。"},
+        {"achievement_SuperJumper_title", "超级跳跃者"},
+        {"achievement_SuperJumper_text", "完成1000次超级蓄力跳。"},
+        {"achievement_Lustful_title", "贪婪"},
+        {"achievement_Lustful_text", "被魔法阵迷惑10次。"},
+        {"achievement_Vanish_title", "消失"},
+        {"achievement_Vanish_text", "在魔法阵中消失10次。"},
+        {"achievement_BoardNoNeed_title", "不需要木头"},
+        {"achievement_BoardNoNeed_text", "跳过河流500次。"},
 
         // Advertisements
         {"ad_house_title", "来自格鲁制作组"},
         {"ad_house_text", "跳吧，收集吧，和所有格鲁见面吧！"},
         {"ad_reward_in", "{0} 秒后获得奖励"},
+        {"ad_close_in", "{0} 秒后可关闭"},
+        {"ad_reward_earned", "已获得奖励！"},
+        {"ad_test", "TEST"},
         {"ad_not_ready", "暂时没有广告，请稍后再试。"},
 
         // Login bonus and reminders

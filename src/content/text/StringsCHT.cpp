@@ -33,6 +33,10 @@ std::span<const TextEntry> StringsCHT() {
         {"btn_back", "返回"},
         {"btn_close", "關閉"},
         {"btn_ok", "確定"},
+        {"btn_next", "下一頁"},
+
+        // Saving
+        {"save_problem", "無法儲存進度。遊戲會繼續，並在下次儲存時重試。"},
 
         // Options
         {"option_title", "設定"},
@@ -110,6 +114,7 @@ std::span<const TextEntry> StringsCHT() {
         {"death_cause_redavivo", "磨蹭太久，有什麼東西來把你帶走了。"},
 
         // Loading screen
+        {"loading_progress", "載入中… {0}%"},
         {"loading_tip_1", "提示：按住再放開，可以蓄力跳得更遠。"},
         {"loading_tip_2", "提示：別在原地停留太久……"},
 
@@ -119,7 +124,7 @@ std::span<const TextEntry> StringsCHT() {
         {"license_title", "授權條款"},
         {"license_text",
          "本遊戲使用了以下開源軟體，各自遵循其授權條款：SDL2、SDL2_mixer、Dear ImGui、Bullet Physics、Recast "
-         "& Detour、SQLite、libcurl、nlohmann/json、GLM、stb、giflib、libepoxy、tweeny、CLI11、Noto "
+         "& Detour、SQLite、libcurl、nlohmann/json、GLM、stb、giflib、libepoxy、CLI11、Noto "
          "CJK。衷心感謝它們的作者。"},
 
         // Rankings and achievements
@@ -128,11 +133,67 @@ std::span<const TextEntry> StringsCHT() {
         {"leaderboard_deaths", "累計死亡次數"},
         {"achievement_title", "成就"},
         {"achievement_unlocked", "成就解鎖！"},
+        {"achievement_hidden", "？？？"},
+        {"achievement_Original_title", "最初的格魯"},
+        {"achievement_Original_text", "獲得第一隻格魯。"},
+        {"achievement_WhatsTheMonthNow_title", "現在是幾月？"},
+        {"achievement_WhatsTheMonthNow_text", "抽到季節格魯。"},
+        {"achievement_DeathGame_title", "死亡遊戲"},
+        {"achievement_DeathGame_text", "第一次死亡。"},
+        {"achievement_FragileLife_title", "脆弱的生命"},
+        {"achievement_FragileLife_text", "因意外死亡100次。"},
+        {"achievement_Flattened_title", "壓扁了"},
+        {"achievement_Flattened_text", "被壓扁50次。"},
+        {"achievement_TimeToSwim_title", "游泳時間"},
+        {"achievement_TimeToSwim_text", "溺水100次。"},
+        {"achievement_ArtIsExplosion_title", "藝術就是爆炸"},
+        {"achievement_ArtIsExplosion_text", "被炸飛50次。"},
+        {"achievement_WhyGoBack_title", "為什麼要回頭？"},
+        {"achievement_WhyGoBack_text", "從後方掉落30次。"},
+        {"achievement_TryToSwimInLava_title", "在岩漿裡游泳"},
+        {"achievement_TryToSwimInLava_text", "被岩漿燒死100次。"},
+        {"achievement_DontHesitateToSuccess_title", "不要猶豫"},
+        {"achievement_DontHesitateToSuccess_text", "被雷達維沃帶走50次。"},
+        {"achievement_ThanksForYourPatronage_title", "感謝惠顧"},
+        {"achievement_ThanksForYourPatronage_text", "收集10隻格魯。"},
+        {"achievement_IWillGetItThisTime_title", "這次一定"},
+        {"achievement_IWillGetItThisTime_text", "收集20隻格魯。"},
+        {"achievement_XenomorphCollector_title", "異形收藏家"},
+        {"achievement_XenomorphCollector_text", "收集30隻格魯。"},
+        {"achievement_NotMoneyButLuck_title", "不是錢是運氣"},
+        {"achievement_NotMoneyButLuck_text", "收集40隻格魯。"},
+        {"achievement_YouAreNotSoLucky_title", "運氣不太好"},
+        {"achievement_YouAreNotSoLucky_text", "抽到已擁有的格魯10次。"},
+        {"achievement_SurpassTheAngelOfDeath_title", "超越死神"},
+        {"achievement_SurpassTheAngelOfDeath_text", "一次跑到101公尺。"},
+        {"achievement_NormalIsNotEnough_title", "普通不夠"},
+        {"achievement_NormalIsNotEnough_text", "只用蓄力跳跑到51公尺。"},
+        {"achievement_WhyNotUseForGacha_title", "為什麼不去抽卡？"},
+        {"achievement_WhyNotUseForGacha_text", "持有1000枚靈感幣。"},
+        {"achievement_FeelingOfIdea_title", "靈感的感覺"},
+        {"achievement_FeelingOfIdea_text", "累計獲得3000枚靈感幣。"},
+        {"achievement_Companion_title", "同伴"},
+        {"achievement_Companion_text", "讓雷里瓦佐的爆炸消滅其他敵人。"},
+        {"achievement_DontShootAlly_title", "別打自己人"},
+        {"achievement_DontShootAlly_text", "讓火焰彈消滅其他敵人。"},
+        {"achievement_TransparencyAwakening_title", "透明的覺醒"},
+        {"achievement_TransparencyAwakening_text", "在雷達維沃帶走你之前死亡。"},
+        {"achievement_SuperJumper_title", "超級跳躍者"},
+        {"achievement_SuperJumper_text", "完成1000次超級蓄力跳。"},
+        {"achievement_Lustful_title", "貪婪"},
+        {"achievement_Lustful_text", "被魔法陣迷惑10次。"},
+        {"achievement_Vanish_title", "消失"},
+        {"achievement_Vanish_text", "在魔法陣中消失10次。"},
+        {"achievement_BoardNoNeed_title", "不需要木頭"},
+        {"achievement_BoardNoNeed_text", "跳過河流500次。"},
 
         // Advertisements
         {"ad_house_title", "來自格魯製作組"},
         {"ad_house_text", "跳吧，收集吧，和所有格魯見面吧！"},
         {"ad_reward_in", "{0} 秒後獲得獎勵"},
+        {"ad_close_in", "{0} 秒後可關閉"},
+        {"ad_reward_earned", "已獲得獎勵！"},
+        {"ad_test", "TEST"},
         {"ad_not_ready", "暫時沒有廣告，請稍後再試。"},
 
         // Login bonus and reminders

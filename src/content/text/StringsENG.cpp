@@ -34,6 +34,10 @@ std::span<const TextEntry> StringsENG() {
         {"btn_back", "Back"},
         {"btn_close", "Close"},
         {"btn_ok", "OK"},
+        {"btn_next", "Next"},
+
+        // Saving
+        {"save_problem", "Progress cannot be saved. The game goes on and tries again."},
 
         // Options
         {"option_title", "Options"},
@@ -111,6 +115,7 @@ std::span<const TextEntry> StringsENG() {
         {"death_cause_redavivo", "Dawdled too long. Something came to collect."},
 
         // Loading screen
+        {"loading_progress", "Loading... {0}%"},
         {"loading_tip_1", "Tip: hold before you let go to charge a long hop."},
         {"loading_tip_2", "Tip: don't stand still for too long..."},
 
@@ -121,7 +126,7 @@ std::span<const TextEntry> StringsENG() {
         {"license_text",
          "This game is made with open-source software, each under its own licence: SDL2, SDL2_mixer, Dear "
          "ImGui, Bullet Physics, Recast & Detour, SQLite, libcurl, nlohmann/json, GLM, stb, giflib, "
-         "libepoxy, tweeny, CLI11, Noto CJK. Our thanks to their authors."},
+         "libepoxy, CLI11, Noto CJK. Our thanks to their authors."},
 
         // Rankings and achievements
         {"leaderboard_title", "Rankings"},
@@ -129,11 +134,67 @@ std::span<const TextEntry> StringsENG() {
         {"leaderboard_deaths", "Total deaths"},
         {"achievement_title", "Achievements"},
         {"achievement_unlocked", "Achievement unlocked!"},
+        {"achievement_hidden", "？？？"},
+        {"achievement_Original_title", "The Original"},
+        {"achievement_Original_text", "Own your first Grue."},
+        {"achievement_WhatsTheMonthNow_title", "What Month Is It?"},
+        {"achievement_WhatsTheMonthNow_text", "Draw a season Grue."},
+        {"achievement_DeathGame_title", "Death Game"},
+        {"achievement_DeathGame_text", "Lose your first run."},
+        {"achievement_FragileLife_title", "Fragile Life"},
+        {"achievement_FragileLife_text", "Have 100 accidents."},
+        {"achievement_Flattened_title", "Flattened"},
+        {"achievement_Flattened_text", "Get flattened 50 times."},
+        {"achievement_TimeToSwim_title", "Time to Swim"},
+        {"achievement_TimeToSwim_text", "Drown 100 times."},
+        {"achievement_ArtIsExplosion_title", "Art Is an Explosion"},
+        {"achievement_ArtIsExplosion_text", "Get blown up 50 times."},
+        {"achievement_WhyGoBack_title", "Why Go Back?"},
+        {"achievement_WhyGoBack_text", "Fall off the back of the strip 30 times."},
+        {"achievement_TryToSwimInLava_title", "Swimming in Lava"},
+        {"achievement_TryToSwimInLava_text", "Burn in lava 100 times."},
+        {"achievement_DontHesitateToSuccess_title", "Don't Hesitate"},
+        {"achievement_DontHesitateToSuccess_text", "Be taken by the RedavIvo 50 times."},
+        {"achievement_ThanksForYourPatronage_title", "Thanks for Your Patronage"},
+        {"achievement_ThanksForYourPatronage_text", "Collect 10 Grues."},
+        {"achievement_IWillGetItThisTime_title", "This Time for Sure"},
+        {"achievement_IWillGetItThisTime_text", "Collect 20 Grues."},
+        {"achievement_XenomorphCollector_title", "Xenomorph Collector"},
+        {"achievement_XenomorphCollector_text", "Collect 30 Grues."},
+        {"achievement_NotMoneyButLuck_title", "Not Money but Luck"},
+        {"achievement_NotMoneyButLuck_text", "Collect 40 Grues."},
+        {"achievement_YouAreNotSoLucky_title", "Not So Lucky"},
+        {"achievement_YouAreNotSoLucky_text", "Draw a Grue you already own 10 times."},
+        {"achievement_SurpassTheAngelOfDeath_title", "Beyond the Angel of Death"},
+        {"achievement_SurpassTheAngelOfDeath_text", "Reach 101 m in one run."},
+        {"achievement_NormalIsNotEnough_title", "Normal Is Not Enough"},
+        {"achievement_NormalIsNotEnough_text", "Reach 51 m with charged hops only."},
+        {"achievement_WhyNotUseForGacha_title", "Why Not Spend It?"},
+        {"achievement_WhyNotUseForGacha_text", "Hold 1000 Idea Ridadazuv."},
+        {"achievement_FeelingOfIdea_title", "A Feeling of Ideas"},
+        {"achievement_FeelingOfIdea_text", "Earn 3000 Idea Ridadazuv in all."},
+        {"achievement_Companion_title", "Companion"},
+        {"achievement_Companion_text", "Let a Rerivazo's blast take out another foe."},
+        {"achievement_DontShootAlly_title", "Don't Shoot Your Ally"},
+        {"achievement_DontShootAlly_text", "Let a flame bullet take out another foe."},
+        {"achievement_TransparencyAwakening_title", "Transparent Awakening"},
+        {"achievement_TransparencyAwakening_text", "Die before the RedavIvo can take you."},
+        {"achievement_SuperJumper_title", "Super Jumper"},
+        {"achievement_SuperJumper_text", "Make 1000 super charged hops."},
+        {"achievement_Lustful_title", "Lustful"},
+        {"achievement_Lustful_text", "Be charmed by a magic circle 10 times."},
+        {"achievement_Vanish_title", "Vanish"},
+        {"achievement_Vanish_text", "Vanish in a magic circle 10 times."},
+        {"achievement_BoardNoNeed_title", "Who Needs Logs?"},
+        {"achievement_BoardNoNeed_text", "Hop over a river 500 times."},
 
         // Advertisements
         {"ad_house_title", "From the Grue team"},
         {"ad_house_text", "Hop, collect, and meet every Grue!"},
         {"ad_reward_in", "Reward in {0}s"},
+        {"ad_close_in", "Close in {0}s"},
+        {"ad_reward_earned", "Reward earned!"},
+        {"ad_test", "TEST"},
         {"ad_not_ready", "No ad right now. Please try again later."},
 
         // Login bonus and reminders

@@ -1,5 +1,6 @@
 #include "content/ui/PlayHud.h"
 
+#include "content/ui/BonusPayouts.h"
 #include "content/ui/DeathMenuMessage.h"
 #include "content/ui/UISprites.h"
 #include "content/ui/UIWidgets.h"
@@ -29,6 +30,9 @@ constexpr float kRowStep = 0.085f;
 constexpr float kInterstitialChance = 0.3f;
 constexpr float kCoinIconSize = 110.0f;
 constexpr glm::vec2 kCardSize{960.0f, 420.0f};
+constexpr float kScoreSize = 120.0f;
+// Thick enough to read the distance over white cars and pale water alike.
+constexpr float kScoreOutline = 7.0f;
 
 SceneObject* AddAnchor(SceneObject& menu, const char* name, int row) {
     return AddWidget(menu, name, {0.5f, kRowTop - kRowStep * static_cast<float>(row)}, {0.0f, 0.0f},
@@ -84,12 +88,16 @@ void AddButtonTemplates(SceneObject& menu, PlaySceneUIManager& manager) {
         AddGachaTemplate(*holder, "GachaButton", UIPalette::kGrapeButton, "btn_gacha", false);
     manager.specialGachaButton =
         AddGachaTemplate(*holder, "SpecialGachaButton", UIPalette::kGrapeButton, "btn_special_gacha", true);
+    SceneObject* coin = BonusPayouts::AddCoinIconTemplate(*holder);
     manager.bonusButton = AddTemplate(*holder, "BonusButton", UIPalette::kMintButton, "btn_bonus");
+    BonusPayouts::Attach(*manager.bonusButton, BonusPayouts::Kind::Distance, *coin);
     manager.adButton = AddTemplate(*holder, "AdButton", UIPalette::kSkyButton, "btn_ad_bonus");
+    BonusPayouts::Attach(*manager.adButton, BonusPayouts::Kind::Advertisement, *coin);
     manager.adButtonOff = AddTemplate(*holder, "AdButtonOff", UIPalette::kChoiceButton, "btn_ad_bonus");
     manager.adButtonOff->interactable = false;
     manager.loginBonusButton =
         AddTemplate(*holder, "LoginBonusButton", UIPalette::kMintButton, "btn_login_bonus");
+    BonusPayouts::Attach(*manager.loginBonusButton, BonusPayouts::Kind::Login, *coin);
 }
 
 void AddDeathMenu(SceneObject& root, PlaySceneUIManager& manager) {
@@ -131,7 +139,9 @@ void AddCoinPanel(SceneObject& root, PlaySceneUIManager& manager) {
 std::shared_ptr<SceneObject> BuildPlayHud(PlaySceneUIManager& manager) {
     auto root = MakeCanvas("PlayHUD", kSortOrder);
     SceneObject* score = AddWidget(*root, "ScoreText", {0.5f, 1.0f}, {0.0f, -140.0f}, {800.0f, 160.0f});
-    manager.scoreText = AddText(*score, 120.0f, UIPalette::kWhite);
+    manager.scoreText = AddText(*score, kScoreSize, UIPalette::kWhite);
+    manager.scoreText->outlineColor = UIPalette::kInk;
+    manager.scoreText->outlineWidth = kScoreOutline;
     AddDeathMenu(*root, manager);
     AddCoinPanel(*root, manager);
     return root;

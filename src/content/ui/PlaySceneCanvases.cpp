@@ -4,6 +4,7 @@
 #include "content/ui/LocalizedPictures.h"
 #include "content/ui/OptionsCanvas.h"
 #include "content/ui/PlayHud.h"
+#include "content/ui/SaveProblemNotice.h"
 #include "content/ui/TitleCanvas.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -60,6 +61,7 @@ void AddPlaySceneCanvases(Scene& scene) {
     scene.AddRoot(BuildPlayHud(*manager));
     scene.AddRoot(BuildOptionsCanvas(*manager));
     scene.AddRoot(BuildTitleCanvas(*manager));
+    scene.AddRoot(BuildSaveProblemNotice());
     scene.AddRoot(managerObject);
 }
 

@@ -18,12 +18,18 @@ public:
 
     // Starts a new frame and latches its times.
     void BeginFrame();
+    // A frame while the application is paused: the wall clock moves on, the game's time does not,
+    // and the next frame's step does not count the pause.
+    void BeginPausedFrame();
 
     float deltaTime() const { return deltaTime_; }
     double time() const { return time_; }
     std::int64_t frameCount() const { return frameCount_; }
     // Local wall-clock time at the start of this frame.
     DateTime Now() const { return now_; }
+    // True when frames do not follow real time (headless runs and tests): work beside the game
+    // must then finish at a fixed frame, or a seed would not replay the same.
+    virtual bool simulated() const { return false; }
 
 protected:
     // Seconds since the previous frame (uncapped) and the wall-clock time now.
@@ -57,6 +63,7 @@ public:
     // Lets a test spend extra simulated time in the next frame (a long stall, a day passing).
     void AddPendingTime(double seconds) { pending_ += seconds; }
     double frameTime() const { return frameTime_; }
+    bool simulated() const override { return true; }
 
 protected:
     double ElapsedSinceLastFrame() override;

@@ -32,19 +32,21 @@ void Input::FingerCancel(int fingerId) {
 
 void Input::SetAxis(std::string_view name, float value) {
     auto it = axes_.find(name);
-    if (it == axes_.end()) {
-        axes_.emplace(std::string(name), value);
-    } else {
-        it->second = value;
-    }
+    if (it == axes_.end()) it = axes_.emplace(std::string(name), Axis{}).first;
+    it->second.value = value;
+    if (value != 0.0f) it->second.pressed = value;
 }
 
 float Input::GetAxisRaw(std::string_view name) const {
     auto it = axes_.find(name);
-    return it == axes_.end() ? 0.0f : it->second;
+    return it == axes_.end() ? 0.0f : it->second.frame;
 }
 
 void Input::BeginFrame() {
+    for (auto& [name, axis] : axes_) {
+        axis.frame = axis.pressed != 0.0f ? axis.pressed : axis.value;
+        axis.pressed = 0.0f;
+    }
     touches_.clear();
     for (auto it = fingers_.begin(); it != fingers_.end();) {
         Finger& f = it->second;

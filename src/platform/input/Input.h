@@ -33,10 +33,12 @@ public:
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int index) const { return touches_.at(index); }
     const std::vector<Touch>& touches() const { return touches_; }
-    // "Vertical" or "Horizontal": -1, 0 or 1; 0 for an unknown name.
+    // "Vertical" or "Horizontal": -1, 0 or 1; 0 for an unknown name. A key pressed and let go
+    // between two frames still reads as pressed for the frame after it.
     float GetAxisRaw(std::string_view name) const;
 
-    // Frame start: ended fingers leave the list, reported events become phases.
+    // Frame start: ended fingers leave the list, reported events become phases, and the axes
+    // take their values for the frame.
     void BeginFrame();
     void Clear();
 
@@ -52,7 +54,12 @@ private:
     };
     std::map<int, Finger> fingers_;
     std::vector<Touch> touches_;
-    std::map<std::string, float, std::less<>> axes_;
+    struct Axis {
+        float value = 0.0f;    // as last reported
+        float pressed = 0.0f;  // the last non-zero value reported since the frame started
+        float frame = 0.0f;    // what the game reads this frame
+    };
+    std::map<std::string, Axis, std::less<>> axes_;
 };
 
 }  // namespace grue

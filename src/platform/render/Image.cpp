@@ -3,9 +3,11 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -65,8 +67,11 @@ bool Image::WritePng(const std::filesystem::path& file) const {
 
 std::optional<Image> Image::DecodePng(std::span<const std::uint8_t> bytes) {
     int w = 0, h = 0, channels = 0;
-    stbi_uc* data =
-        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, kChannels);
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return std::nullopt;
+    const int length = static_cast<int>(bytes.size());
+    if (!stbi_info_from_memory(bytes.data(), length, &w, &h, &channels)) return std::nullopt;
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return std::nullopt;
+    stbi_uc* data = stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, kChannels);
     if (!data) return std::nullopt;
     Image image;
     image.width_ = w;
@@ -81,6 +86,29 @@ std::optional<Image> Image::ReadPng(const std::filesystem::path& file) {
     if (!in) return std::nullopt;
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return DecodePng(bytes);
+}
+
+Image Image::FitWithin(glm::ivec2 size) const {
+    if (empty() || size.x <= 0 || size.y <= 0 || (width_ <= size.x && height_ <= size.y)) return *this;
+    double scale = std::min(static_cast<double>(size.x) / width_, static_cast<double>(size.y) / height_);
+    int w = std::max(1, static_cast<int>(width_ * scale));
+    int h = std::max(1, static_cast<int>(height_ * scale));
+    Image out(w, h);
+    for (int y = 0; y < h; ++y) {
+        int y0 = static_cast<int>(static_cast<std::int64_t>(y) * height_ / h);
+        int y1 = std::max(y0 + 1, static_cast<int>(static_cast<std::int64_t>(y + 1) * height_ / h));
+        for (int x = 0; x < w; ++x) {
+            int x0 = static_cast<int>(static_cast<std::int64_t>(x) * width_ / w);
+            int x1 = std::max(x0 + 1, static_cast<int>(static_cast<std::int64_t>(x + 1) * width_ / w));
+            glm::u32vec4 sum(0);
+            for (int sy = y0; sy < y1; ++sy) {
+                for (int sx = x0; sx < x1; ++sx) sum += glm::u32vec4(At(sx, sy));
+            }
+            auto count = static_cast<std::uint32_t>((x1 - x0) * (y1 - y0));
+            out.Set(x, y, glm::u8vec4((sum + count / 2) / count));
+        }
+    }
+    return out;
 }
 
 }  // namespace grue

@@ -75,13 +75,21 @@ RenderQueue RenderQueue::Build(const std::vector<MeshRenderer*>& renderers, cons
             }
         }
     }
-    std::sort(queue.opaque.begin(), queue.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+    queue.Sort();
+    return queue;
+}
+
+void RenderQueue::Add(const DrawItem& item) {
+    (IsTransparent(*item.material) ? transparent : opaque).push_back(item);
+}
+
+void RenderQueue::Sort() {
+    std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
         return std::tie(a.dissolving, a.mesh, a.subMesh.firstIndex, a.texture, a.mirrored, a.distance) <
                std::tie(b.dissolving, b.mesh, b.subMesh.firstIndex, b.texture, b.mirrored, b.distance);
     });
-    std::stable_sort(queue.transparent.begin(), queue.transparent.end(),
+    std::stable_sort(transparent.begin(), transparent.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
-    return queue;
 }
 
 }  // namespace grue

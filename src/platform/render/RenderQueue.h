@@ -39,6 +39,9 @@ public:
     };
 
     static RenderQueue Build(const std::vector<MeshRenderer*>& renderers, const View& view);
+    // Files an item made elsewhere (a particle) into its list; Sort() then restores the order.
+    void Add(const DrawItem& item);
+    void Sort();
 
     // A material that shows nothing (fully dissolved or faded) is not drawn at all.
     static bool IsInvisible(const Material& material);

@@ -67,6 +67,21 @@ void RenderSystem::RemoveOverlayPass(OverlayPass* pass) {
                          overlayPasses_.end());
 }
 
+void RenderSystem::AddInstanceSource(InstanceSource* source) {
+    instanceSources_.push_back(source);
+}
+
+void RenderSystem::RemoveInstanceSource(InstanceSource* source) {
+    instanceSources_.erase(std::remove(instanceSources_.begin(), instanceSources_.end(), source),
+                           instanceSources_.end());
+}
+
+void RenderSystem::AppendInstanceSources(const RenderQueue::View& view, RenderQueue& queue) {
+    if (instanceSources_.empty()) return;
+    for (InstanceSource* source : instanceSources_) source->AppendDrawItems(view, queue);
+    queue.Sort();
+}
+
 void RenderSystem::ApplyScreenSize(glm::ivec2 size) {
     screenSize_ = size;
     engine_.SetScreenSize(size.x, size.y);

@@ -6,6 +6,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/Image.h"
+#include "platform/render/RenderQueue.h"
 
 namespace grue {
 
@@ -18,6 +19,14 @@ public:
     // Called with the window as the target: `screenSize` is the layout's size, `pixelSize` the
     // target's.
     virtual void DrawOverlay(glm::ivec2 screenSize, glm::ivec2 pixelSize) = 0;
+};
+
+// Something that hands each camera pass draw items of its own making each frame, many small
+// copies of one mesh (particles), which the batch path then draws instanced.
+class InstanceSource {
+public:
+    virtual ~InstanceSource() = default;
+    virtual void AppendDrawItems(const RenderQueue::View& view, RenderQueue& queue) = 0;
 };
 
 // The renderer the frame loop calls after LateUpdate and the deferred destroys, so end-of-frame
@@ -59,10 +68,15 @@ public:
 
     void AddOverlayPass(OverlayPass* pass);
     void RemoveOverlayPass(OverlayPass* pass);
+    // A headless renderer keeps its sources and draws none of them.
+    void AddInstanceSource(InstanceSource* source);
+    void RemoveInstanceSource(InstanceSource* source);
 
 protected:
     Engine& engine() { return engine_; }
     const std::vector<OverlayPass*>& overlayPasses() const { return overlayPasses_; }
+    // Adds every source's items to a camera's queue, in drawing order again.
+    void AppendInstanceSources(const RenderQueue::View& view, RenderQueue& queue);
 
 private:
     void ApplyScreenSize(glm::ivec2 size);
@@ -72,6 +86,7 @@ private:
     float renderScale_ = 1.0f;
     glm::ivec2 screenSize_;
     std::vector<OverlayPass*> overlayPasses_;
+    std::vector<InstanceSource*> instanceSources_;
 };
 
 }  // namespace grue

@@ -3,6 +3,7 @@
 #include <backends/imgui_impl_opengl3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "platform/core/Log.h"
@@ -76,6 +77,20 @@ void UISystem::AwaitFonts() {
     fontTextureStale_ = glDrawn_;
 }
 
+void UISystem::CompleteFonts() {
+    if (!fonts_->partial()) return;
+    if (!fullFonts_.valid()) {
+        fullFonts_ = UIFonts::BuildInBackground(AllLocalizedTexts());
+        return;
+    }
+    if (fullFonts_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    fonts_ = fullFonts_.get();
+    // The context draws with whatever atlas it is pointed at between frames; the old one goes now.
+    ImGui::SetCurrentContext(context_);
+    ImGui::GetIO().Fonts = &fonts_->atlas();
+    fontTextureStale_ = glDrawn_;
+}
+
 const UIFonts& UISystem::fonts() {
     AwaitFonts();
     return *fonts_;
@@ -118,6 +133,8 @@ void UISystem::DrawOverlay(glm::ivec2 screenSize, glm::ivec2 pixelSize) {
             return;
         }
     }
+    // From the second frame on, so the first one shares the machine with no font work.
+    if (glDrawn_) CompleteFonts();
     if (fontTextureStale_) {
         ImGui_ImplOpenGL3_DestroyFontsTexture();
         ImGui_ImplOpenGL3_CreateFontsTexture();

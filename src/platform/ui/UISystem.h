@@ -44,7 +44,9 @@ public:
     // set are always in. Drawing builds it from the localization tables if nobody did before.
     FontAtlasStats BuildFontAtlas(const std::vector<std::string>& allTexts);
     // Takes an atlas that is being built elsewhere (the window's start-up builds it beside its
-    // other work); the first drawing waits for it. Only before anything has been drawn.
+    // other work); the first drawing waits for it. Only before anything has been drawn. When it
+    // holds one language's face, the first drawing sets a worker on the full atlas, which the
+    // drawing takes as soon as it is built; until then every language draws with that face.
     void UseFontsWhenBuilt(std::future<std::unique_ptr<UIFonts>> fonts);
     // The face that texts use from now on: "JPN", "ENG", "CHS" or "CHT". Follows the selected
     // locale by itself.
@@ -62,11 +64,14 @@ public:
 private:
     void EnsureContext();
     void AwaitFonts();
+    // Starts the full atlas after a partial one, and swaps it in once built.
+    void CompleteFonts();
 
     Engine& engine_;
     PointerDispatcher dispatcher_;
     std::unique_ptr<UIFonts> fonts_ = std::make_unique<UIFonts>();
     std::future<std::unique_ptr<UIFonts>> pendingFonts_;
+    std::future<std::unique_ptr<UIFonts>> fullFonts_;
     std::string languageFont_ = Localization::kFallbackLocale;
     Localization::LocaleNotice::Id localeSubscription_ = 0;
     TextureResolver textures_;

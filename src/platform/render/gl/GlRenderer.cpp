@@ -114,7 +114,9 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<MeshRenderer
     glm::vec3 eye = camera.gameObject()->position();
     auto drawsLayer = [&camera](int layer) { return camera.DrawsLayer(layer); };
 
-    RenderQueue queue = RenderQueue::Build(renderers, {viewProjection, eye, drawsLayer, false});
+    RenderQueue::View view{viewProjection, eye, drawsLayer, false};
+    RenderQueue queue = RenderQueue::Build(renderers, view);
+    AppendInstanceSources(view, queue);
     LightSet lights =
         LightSet::Gather(engine().FindObjectsOfType<Light>(), engine().FindObjectOfType<AmbientLight>(), eye);
     const RenderPipelineAsset* pipeline = GraphicsSettings::renderPipelineAsset.get();
