@@ -1,5 +1,6 @@
 #include "creatures/RedavIvoManager.h"
 
+#include "effects/CustomPostProcessPass.h"
 #include "effects/Fade.h"
 #include "effects/GifUtil.h"
 #include "effects/ModelUtil.h"
@@ -64,8 +65,17 @@ float DeltaTime() {
 
 }  // namespace
 
+// The character and the bot ask the RedavIvo through the character's hooks.
 void RedavIvoManager::Start() {
     Instance = this;
+    Player::hopBeyondBest = [] {
+        if (Instance) Instance->ResetTimer();
+    };
+    Player::takenByRedavIvo = [] { return Instance && Instance->killedByRedavIvo; };
+    Player::redavIvoWithin = [](float seconds) {
+        return Instance && Instance->stayTimer >= Instance->StallSec() - seconds;
+    };
+    CustomPostProcessPass::brokenGlassWanted = [] { return Instance && Instance->showBrokenGlass; };
 }
 
 void RedavIvoManager::OnDestroy() {

@@ -305,7 +305,11 @@ TEST(PlayersDay, RunAfterRunEachDeathBanksItsCoinsOnceAndRestartsIntoAFreshScene
     for (std::uint64_t seed : {9u, 5u, 13u, 14u, 1u, 2u}) {
         testing::GameRun run({true, seed});
         int loads = 0;
-        run.t->scenes().AddLoadedListener([&](const std::string& name) { loads += name == kPlayScene; });
+        int galleryVisits = 0;  // the bot's, each followed by a load of the play scene
+        run.t->scenes().AddLoadedListener([&](const std::string& name) {
+            loads += name == kPlayScene;
+            galleryVisits += name == kSkinScene;
+        });
         run.Launch();
         for (int frame = 0; frame < 20000; ++frame) {
             run.t.Step();
@@ -320,7 +324,7 @@ TEST(PlayersDay, RunAfterRunEachDeathBanksItsCoinsOnceAndRestartsIntoAFreshScene
             EXPECT_EQ(PS::coins, before + pay) << cause;
             const std::string first = screen->deathMenuButtons().front();
             EXPECT_TRUE(first == "RestartButton" || first == "SpRestartButton") << first;
-            const int loadsBefore = loads;
+            const int loadsBefore = loads - galleryVisits;
             const int interstitials = AdsManager::Instance->shown().interstitial;
             // The bonuses the bot takes on the menu pay on top of the banked run, each once.
             std::map<const BonusButton*, int> bonuses;
@@ -331,7 +335,7 @@ TEST(PlayersDay, RunAfterRunEachDeathBanksItsCoinsOnceAndRestartsIntoAFreshScene
             };
             // Room for an advertisement's load, its countdown and the coins' flight.
             ASSERT_TRUE(run.StepUntil([&] { notePaid(); return PS::playStatus == PlayStatus::Playing; }, 20.0)) << cause;
-            EXPECT_EQ(loads, loadsBefore + 1) << "the restart reloads the play scene";
+            EXPECT_EQ(loads - galleryVisits, loadsBefore + 1) << "the restart reloads the play scene";
             int bonusPaid = 0;
             for (const auto& [button, coins] : bonuses) bonusPaid += coins;
             EXPECT_EQ(PS::coins, before + pay + bonusPaid) << "banked once: " << cause;

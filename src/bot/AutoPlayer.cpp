@@ -1,8 +1,7 @@
-#include "player/AutoPlayer.h"
+#include "bot/AutoPlayer.h"
 
 #include <algorithm>
 
-#include "creatures/RedavIvoManager.h"
 #include "gacha/AdButton.h"
 #include "gacha/BonusButton.h"
 #include "gacha/RestartButton.h"
@@ -49,6 +48,8 @@ constexpr double kDecisionPause = 0.1;
 constexpr float kSwipeFraction = 0.25f;
 // Of every this many advertisements offered on the death menu the bot declines one.
 constexpr int kDeclinedAdEvery = 3;
+// In the gallery the bot lets the camera glide to its choice before the next touch.
+constexpr double kGalleryPause = 1.0;
 // Seconds before the RedavIvo takes the controls from which the bot hops forward at any risk.
 constexpr float kRedavIvoMargin = 4.0f;
 
@@ -102,6 +103,7 @@ void AutoPlayer::Update() {
         fingerDown_ = false;
         return;
     }
+    gallery_.Observe(PlayerStatus::playStatus);
     double now = engine.clock().time();
     if (now < nextDecisionTime_) return;
     // An advertisement covers every screen: the bot sits through its countdown and closes it.
@@ -113,6 +115,9 @@ void AutoPlayer::Update() {
     switch (PlayerStatus::playStatus) {
         case PlayStatus::Gacha:
             PressButton({"DrawButton"}, now);
+            return;
+        case PlayStatus::Skin:
+            TouchGallery(now);
             return;
         case PlayStatus::Dead:
             // Once the menu has faded in, as a player sees it.
@@ -126,6 +131,10 @@ void AutoPlayer::Update() {
     if (!character || !character->m_transform) return;
     // On the home screen a player's first tap starts the run.
     if (PlayerStatus::playStatus == PlayStatus::Home) {
+        if (gallery_.VisitDue() && !stall && PressButton({"SkinButton"}, now)) {
+            gallery_.VisitStarted();
+            return;
+        }
         Press(TapPoint(), {0.0f, 0.0f});
         nextDecisionTime_ = now + kDecisionPause;
         lastProgressTime_ = now;
@@ -158,6 +167,16 @@ bool AutoPlayer::DeathMenuShown() const {
     return menu && menu->gameObject()->activeInHierarchy() && menu->alpha >= 1.0f;
 }
 
+void AutoPlayer::TouchGallery(double now) {
+    AutoPlayerGallery::Touch touch = gallery_.NextTouch();
+    if (touch.at) {
+        Press(*touch.at, {0.0f, 0.0f});
+    } else {
+        PressButton({touch.button}, now);
+    }
+    nextDecisionTime_ = now + kGalleryPause;
+}
+
 // Coins first, as a player would take them: the bonuses, an advertisement (most of the time),
 // then the next run.
 void AutoPlayer::ChooseOnDeathMenu(double now) {
@@ -166,7 +185,8 @@ void AutoPlayer::ChooseOnDeathMenu(double now) {
     PressButton({"RestartButton", "SpRestartButton"}, now);
 }
 
-// The first shown button of those names that still does something, pressed in its middle.
+// The first shown button of those names that still does something, pressed in its middle; false
+// when none is.
 bool AutoPlayer::PressButton(std::initializer_list<std::string_view> names, double now) {
     for (Button* button : Engine::Current().FindObjectsOfType<Button>()) {
         SceneObject* object = button->gameObject();
@@ -242,8 +262,7 @@ BotMove AutoPlayer::Onward(const Footing& at) {
 }
 
 bool AutoPlayer::RedavIvoNear() {
-    const RedavIvoManager* redavIvo = RedavIvoManager::Instance;
-    return redavIvo && redavIvo->stayTimer >= redavIvo->StallSec() - kRedavIvoMargin;
+    return Player::redavIvoWithin && Player::redavIvoWithin(kRedavIvoMargin);
 }
 
 void AutoPlayer::Press(glm::vec2 start, glm::vec2 stroke) {

@@ -6,8 +6,9 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "player/AutoPlayerForecast.h"
-#include "player/AutoPlayerPlanner.h"
+#include "bot/AutoPlayerForecast.h"
+#include "bot/AutoPlayerGallery.h"
+#include "bot/AutoPlayerPlanner.h"
 #include "player/Player.h"
 
 namespace grue {
@@ -21,7 +22,8 @@ namespace grue {
 //
 // It plays the whole loop, not only the runs: it presses the gacha's draw on a first launch, the
 // death menu's bonuses, advertisement and restart, and sits through advertisements before closing
-// them, so it outlives the scene changes between runs.
+// them, so it outlives the scene changes between runs. Every few deaths it visits the gallery from
+// the home screen and chooses another Grue.
 class AutoPlayer : public Cloneable<AutoPlayer> {
 public:
     static AutoPlayer* Instance;
@@ -45,8 +47,8 @@ private:
     Player* FindPlayer();
     bool DeathMenuShown() const;
     void ChooseOnDeathMenu(double now);
-    // Whether a button was pressed.
     bool PressButton(std::initializer_list<std::string_view> names, double now);
+    void TouchGallery(double now);
     // Where the bot's fingers touch the game: clear of the home screen's buttons.
     static glm::vec2 TapPoint();
     // A one-frame touch from start: a tap when the stroke is zero, else a swipe along it (pixels).
@@ -54,6 +56,7 @@ private:
 
     AutoPlayerForecast forecast_;
     AutoPlayerPlanner planner_;
+    AutoPlayerGallery gallery_;
     double nextDecisionTime_ = 0.0;
     int bestRow_ = 0;  // the farthest row stood on
     double lastProgressTime_ = 0.0;
