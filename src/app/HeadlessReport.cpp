@@ -1,5 +1,6 @@
 #include "app/HeadlessReport.h"
 
+#include "gacha/Gacha.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "player/PlaySceneUIManager.h"
@@ -56,6 +57,7 @@ nlohmann::ordered_json BuildReport(Engine& engine, const RunFacts& facts) {
     }
     report["deathMenuButtons"] = buttons;
     report["screenshots"] = ScreenShot::GetScreenShotFiles().size();
+    report["draws"] = Gacha::drawsMade;
     if (PlayerStatus::screenShotDatas.empty()) {
         report["lastDeath"] = nullptr;
     } else {

@@ -79,11 +79,13 @@ void AutoPlayer::Update() {
     if (now < nextDecisionTime_) return;
     switch (PlayerStatus::playStatus) {
         case PlayStatus::Gacha:
-            PressButton({"DrawButton"}, now);
+            PlayGacha(now);
             return;
         case PlayStatus::Dead:
             // Once the menu has faded in, as a player sees it.
-            if (DeathMenuShown()) PressButton({"RestartButton", "SpRestartButton"}, now);
+            if (DeathMenuShown() && !PressButton({"GachaButton", "SpecialGachaButton"}, now)) {
+                PressButton({"RestartButton", "SpRestartButton"}, now);
+            }
             return;
         default:
             break;
@@ -124,7 +126,7 @@ bool AutoPlayer::DeathMenuShown() const {
 }
 
 // The first shown button of those names, pressed in its middle.
-void AutoPlayer::PressButton(std::initializer_list<std::string_view> names, double now) {
+bool AutoPlayer::PressButton(std::initializer_list<std::string_view> names, double now) {
     for (Button* button : Engine::Current().FindObjectsOfType<Button>()) {
         SceneObject* object = button->gameObject();
         if (!object->activeInHierarchy() || !button->interactable) continue;
@@ -133,8 +135,9 @@ void AutoPlayer::PressButton(std::initializer_list<std::string_view> names, doub
         if (!rect) continue;
         Press(rect->screenRect().center(), {0.0f, 0.0f});
         nextDecisionTime_ = now + kDecisionPause;
-        return;
+        return true;
     }
+    return false;
 }
 
 glm::vec2 AutoPlayer::TapPoint() {

@@ -19,8 +19,9 @@ namespace grue {
 // water until a gap or a log comes. When waiting gets nowhere it grows bolder, and when nothing
 // is safe it takes the move whose trouble comes last.
 //
-// It plays the whole loop, not only the runs: it presses the gacha's draw on a first launch and
-// the death menu's restart, so it outlives the scene changes between runs.
+// It plays the whole loop, not only the runs: it taps Reda for the gacha's draw (on a first launch,
+// and whenever the death menu offers the gacha) and presses the death menu's restart otherwise,
+// so it outlives the scene changes between runs.
 class AutoPlayer : public Cloneable<AutoPlayer> {
 public:
     static AutoPlayer* Instance;
@@ -37,7 +38,10 @@ private:
     BotMove Decide(const Footing& at, double now);
     Player* FindPlayer();
     bool DeathMenuShown() const;
-    void PressButton(std::initializer_list<std::string_view> names, double now);
+    // False when none of those buttons is shown.
+    bool PressButton(std::initializer_list<std::string_view> names, double now);
+    // In the gacha: call Reda, tap him once he waits, and answer the advertisement offer.
+    void PlayGacha(double now);
     // Where the bot's fingers touch the game: clear of the home screen's buttons.
     static glm::vec2 TapPoint();
     // A one-frame touch from start: a tap when the stroke is zero, else a swipe along it (pixels).

@@ -19,6 +19,7 @@ public:
     void GetDeathAchievement() {}
     void GetDistanceAchievement(bool /*superJumpOnly*/) {}
     void GetTransparencyAwakening() {}
+    void GetGachaAchievement(SceneObject* /*result*/) {}
 
     void Awake() override;
     void OnDestroy() override;

@@ -12,6 +12,7 @@ public:
     static AdsManager* Instance;
 
     bool IsIdeaRidadazuvAdLoaded() const { return false; }
+    bool IsGrueRidadazuvAdLoaded() const { return false; }
     bool IsInterstitialAdLoaded() const { return false; }
     // Read-and-clear: true once per closed interstitial.
     bool IsInterstitialAdShowed() { return false; }

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace grue {
+
+class SceneManager;
+
+// Registers "Gacha_Timeline": the stage Reda walks onto, the drawn Grue's place, the timeline
+// and its cameras, the gacha screen, and the scene's systems and loader.
+void RegisterGachaScene(SceneManager& scenes);
+
+}  // namespace grue
