@@ -8,9 +8,11 @@
 namespace grue {
 
 TapTarget* TapTarget::At(glm::vec2 screenPoint) {
+    Engine& engine = Engine::Current();
+    // Most screens have nothing to tap in 3D: they pay for no ray.
+    if (!engine.FindObjectOfType<TapTarget>()) return nullptr;
     const Camera* camera = Camera::main();
     if (!camera) return nullptr;
-    Engine& engine = Engine::Current();
     glm::vec2 screen(static_cast<float>(engine.screenWidth()), static_cast<float>(engine.screenHeight()));
     Ray ray = ScreenPointToRay(*camera, screenPoint, screen);
     RaycastHit hit;
