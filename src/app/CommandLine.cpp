@@ -19,10 +19,12 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     app.add_option("--script", script, "Headless: scripted touches, keys and application events")
         ->check(CLI::ExistingFile);
     app.add_option("--report", report, "Headless: write a JSON summary of the run here");
-    app.add_option("--screen", screen, "Headless screen size WxH (default 1080x2340)");
+    app.add_option("--screen", screen, "Screen size WxH: headless (default 1080x2340), or the window's first size");
     app.add_option("--now", now, "Headless: local wall-clock time at start, \"yyyy-MM-dd HH:mm:ss\"");
     app.add_option("--time-server", timeServer, "Address whose Date header gives the network time");
     app.add_flag("--autoplay", options.autoplay, "Let a careful bot play through the real touch input");
+    app.add_flag("--autoplay-stall", options.autoplayStall,
+                 "Let the bot start a run and then stand still, for the RedavIvo to come");
     app.add_flag("--print-records", options.printRecords, "Print every stored record as JSON and exit");
     app.add_option("--capture", capture, "Write the screen at frame FRAME (from 0) to FILE as PNG")
         ->expected(2)
@@ -61,6 +63,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
         }
         options.screenWidth = w;
         options.screenHeight = h;
+        options.screenGiven = true;
     }
     if (!now.empty()) {
         options.now = DateTime::ParseExact(now, "yyyy-MM-dd HH:mm:ss");

@@ -17,7 +17,7 @@ GameHost::GameHost(Engine& engine, const LaunchOptions& options, bool realSound)
       audio_(realSound ? AudioDevice::Open() : AudioDevice::OpenSilent()),
       physics_(PhysicsWorld::Attach(engine)),
       ui_(std::make_unique<UISystem>(engine)) {
-    RegisterGameScenes(engine.scenes(), GameSceneOptions{options.autoplay});
+    RegisterGameScenes(engine.scenes(), GameSceneOptions{options.autoplay || options.autoplayStall, options.autoplayStall});
     RegisterVisualScenes(engine.scenes());
 }
 

@@ -1,9 +1,12 @@
 #include "app/HeadlessReport.h"
 
+#include "creatures/RedavIvoManager.h"
 #include "gacha/Gacha.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "player/PlaySceneUIManager.h"
+#include "services/AchievementHandles.h"
+#include "services/Achievements.h"
 #include "state/PlayerProfile.h"
 #include "state/PlayerStatus.h"
 #include "state/ScreenShot.h"
@@ -25,6 +28,16 @@ nlohmann::ordered_json Deaths() {
     deaths["burnedDeathCount"] = count(&PlayerProfile::BurnedDeathCount);
     deaths["mysteriousDeathCount"] = count(&PlayerProfile::MysteriousDeathCount);
     return deaths;
+}
+
+// As the platform knows them at the end of the run, in the achievements screen's order.
+nlohmann::ordered_json AchievementList() {
+    auto list = nlohmann::ordered_json::array();
+    for (const AchievementDefinition& a : Achievements::All()) {
+        const AchievementState& state = AchievementHandles::Get(a.name);
+        list.push_back({{"name", a.name}, {"unlocked", state.unlocked}, {"progress", state.percentCompleted}});
+    }
+    return list;
 }
 
 }  // namespace
@@ -66,6 +79,8 @@ nlohmann::ordered_json BuildReport(Engine& engine, const RunFacts& facts) {
                                {"date", last.date},           {"photoName", last.photoName},
                                {"deathCount", last.deathCount}, {"causeOfDeath", last.causeOfDeath}};
     }
+    report["achievements"] = AchievementList();
+    report["brokenGlass"] = RedavIvoManager::Instance && RedavIvoManager::Instance->showBrokenGlass;
     report["log"] = {{"lines", Log::LineCount()}, {"last", Log::RecentTexts(kReportedLogLines)}};
     return report;
 }

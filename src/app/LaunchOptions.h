@@ -27,10 +27,13 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> report;
     int screenWidth = 1080;
     int screenHeight = 2340;
+    // The window opens at the screen size when one is given (a landscape window, say).
+    bool screenGiven = false;
     std::optional<DateTime> now;
     std::optional<std::string> timeServer;
     bool printRecords = false;
     bool autoplay = false;  // the bot plays the play scene
+    bool autoplayStall = false;  // the bot starts a run and then stands still
     std::optional<CaptureRequest> capture;
     std::optional<std::string> scene;  // the first scene instead of the start scene
 };

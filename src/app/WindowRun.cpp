@@ -42,7 +42,9 @@ int RunWindowed(const LaunchOptions& options, std::unique_ptr<KeyValueStore> sto
     auto sounds = std::async(std::launch::async, [] { GameSounds(); });
     std::unique_ptr<Window> window;
     try {
-        window = std::make_unique<Window>("Grue");
+        window = options.screenGiven
+                     ? std::make_unique<Window>("Grue", glm::ivec2(options.screenWidth, options.screenHeight))
+                     : std::make_unique<Window>("Grue");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "grue: %s (try --headless)\n", e.what());
         return 1;

@@ -13,7 +13,7 @@ void RegisterGameScenes(SceneManager& scenes, const GameSceneOptions& options) {
     RegisterTextTables();
     RegisterSkinTemplates();
     RegisterStartScene(scenes);
-    RegisterPlayScene(scenes, options.autoplay);
+    RegisterPlayScene(scenes, options.autoplay, options.autoplayStall);
     RegisterGachaScene(scenes);
     RegisterPhotoScene(scenes);
 }

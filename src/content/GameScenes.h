@@ -9,6 +9,7 @@ inline constexpr const char* kStartSceneName = "StartScene";
 
 struct GameSceneOptions {
     bool autoplay = false;  // the play scene carries the bot that plays it
+    bool autoplayStall = false;  // the bot starts a run and then stands still
 };
 
 // Registers every scene's recipe and the resources the scenes load from.

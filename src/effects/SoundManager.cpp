@@ -93,6 +93,9 @@ void SoundManager::OnSceneLoaded(const std::string& sceneName) {
 Routine SoundManager::FadeOutAndSwitchBGM(std::string sceneName) {
     // A copy that removed itself has no BGM source left and leaves the music alone.
     if (!bgmPlayer) co_return;
+    // A screen that wants its music but is left before the old music has faded out (a quick
+    // restart's run starting at once) never gets to start it: the switch below does.
+    const bool musicWanted = StatusWantsMusic(PlayerStatus::playStatus);
     float t = 0.0f;
     while (t < bgmFadeOutTime) {
         SoundSource* bgm = bgmPlayer.get();
@@ -115,6 +118,7 @@ Routine SoundManager::FadeOutAndSwitchBGM(std::string sceneName) {
     } else if (sceneName == "PhotoScene") {
         ChangeBGM(photoSceneBGM);
     }
+    if (musicWanted && PlayerStatus::playStatus == PlayStatus::Playing) FadeInBGM();
 }
 
 }  // namespace grue

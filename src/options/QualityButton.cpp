@@ -8,6 +8,8 @@ namespace grue {
 void QualityButton::OnClick() {
     PlayerStatus::optionData.quality = static_cast<int>(quality);
     OptionUtil::UpdateScreenResolution(static_cast<int>(quality));
+    // Every scene reloads the save as it starts, so an unsaved choice would not outlive the screen.
+    PlayerStatus::Save();
 }
 
 bool QualityButton::IsSelected() const {

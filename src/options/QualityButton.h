@@ -5,7 +5,7 @@
 
 namespace grue {
 
-// Picks the render quality. The choice applies at once and reaches storage with the next save.
+// Picks the render quality. The choice applies and is saved at once.
 class QualityButton : public Cloneable<QualityButton, OptionChoiceButton> {
 public:
     Quality quality = Quality::Medium;

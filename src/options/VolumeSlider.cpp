@@ -15,4 +15,9 @@ void VolumeSlider::OnValueChanged(float value) {
     AudioListener::SetVolume(value);
 }
 
+void VolumeSlider::OnRelease(float value) {
+    OnValueChanged(value);
+    PlayerStatus::Save();
+}
+
 }  // namespace grue

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "creatures/RedavIvoManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Globals.h"
 #include "platform/core/SceneObject.h"
@@ -39,6 +40,8 @@ constexpr float kStuckCentrePull = 1.0f;
 // After a touch the bot lets the hop begin before it looks again.
 constexpr double kDecisionPause = 0.1;
 constexpr float kSwipeFraction = 0.25f;
+// Seconds before the RedavIvo takes the controls from which the bot hops forward at any risk.
+constexpr float kRedavIvoMargin = 4.0f;
 
 // The stroke of a swipe a quarter of the screen wide, well past any swipe threshold.
 glm::vec2 StrokeFor(BotMove move) {
@@ -83,7 +86,8 @@ void AutoPlayer::Update() {
             return;
         case PlayStatus::Dead:
             // Once the menu has faded in, as a player sees it.
-            if (DeathMenuShown() && !PressButton({"GachaButton", "SpecialGachaButton"}, now)) {
+            // A stalling bot stays with the broken screen, so it can be looked at.
+            if (DeathMenuShown() && !stall && !PressButton({"GachaButton", "SpecialGachaButton"}, now)) {
                 PressButton({"RestartButton", "SpRestartButton"}, now);
             }
             return;
@@ -99,7 +103,7 @@ void AutoPlayer::Update() {
         lastProgressTime_ = now;
         return;
     }
-    if (PlayerStatus::playStatus != PlayStatus::Playing || !Standing()) return;
+    if (PlayerStatus::playStatus != PlayStatus::Playing || !Standing() || stall) return;
     BotMove move = Decide(Where(), now);
     if (move == BotMove::None) return;
     Press(TapPoint(), StrokeFor(move));
@@ -175,6 +179,8 @@ BotMove AutoPlayer::Decide(const Footing& at, double now) {
     planner_.SetCentrePull(stalled >= 2.0 * kPatience ? kStuckCentrePull : kCentrePull);
     forecast_.Capture(at.x - kRowsBehind, at.x + kRowsAhead, kCareful);
     auto careful = planner_.Plan(forecast_, at);
+    // Only a hop beyond the best distance keeps the RedavIvo away: better a risky one than it.
+    if (RedavIvoNear() && !(careful && careful->first == BotMove::Forward)) return Onward(at);
     if (careful && careful->progress > 0) return careful->first;
     // No way on by the careful reading. Waiting costs nothing on quiet ground, for a while; on a
     // log drifting to the edge or in a vehicle's lane the bot reads the rows boldly at once.
@@ -185,6 +191,19 @@ BotMove AutoPlayer::Decide(const Footing& at, double now) {
     if (bold && (bold->progress > 0 || !giveUp)) return bold->first;
     if (careful && !giveUp) return careful->first;
     return planner_.LeastBad(forecast_, at, giveUp);
+}
+
+BotMove AutoPlayer::Onward(const Footing& at) {
+    forecast_.Capture(at.x - kRowsBehind, at.x + kRowsAhead, kBold);
+    auto bold = planner_.Plan(forecast_, at);
+    if (bold && bold->first == BotMove::Forward) return BotMove::Forward;
+    // Round an obstacle in the way, else straight on.
+    return player->IsMovingToObstacle(1.0f, 0.0f, 0.0f) ? planner_.LeastBad(forecast_, at, true) : BotMove::Forward;
+}
+
+bool AutoPlayer::RedavIvoNear() {
+    const RedavIvoManager* redavIvo = RedavIvoManager::Instance;
+    return redavIvo && redavIvo->stayTimer >= redavIvo->StallSec() - kRedavIvoMargin;
 }
 
 void AutoPlayer::Press(glm::vec2 start, glm::vec2 stroke) {

@@ -27,6 +27,9 @@ public:
     static AutoPlayer* Instance;
 
     Ref<Player> player;  // the current run's character, found in each new scene
+    // Starts a run and then stands still, so the RedavIvo's whole punishment can be watched; it
+    // stays on the death menu afterwards.
+    bool stall = false;
 
     void Awake() override;
     void OnDestroy() override;
@@ -36,6 +39,9 @@ private:
     bool Standing() const;
     Footing Where() const;
     BotMove Decide(const Footing& at, double now);
+    // The RedavIvo is close: only a hop beyond the best distance keeps it away.
+    static bool RedavIvoNear();
+    BotMove Onward(const Footing& at);
     Player* FindPlayer();
     bool DeathMenuShown() const;
     // False when none of those buttons is shown.

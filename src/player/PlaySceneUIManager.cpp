@@ -1,5 +1,7 @@
 #include "player/PlaySceneUIManager.h"
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Globals.h"
 #include "platform/core/SceneObject.h"
@@ -19,6 +21,13 @@ bool HasPhotos() {
     return !PlayerStatus::screenShotDatas.empty();
 }
 
+// The longest run with any Grue.
+int BestDistance() {
+    int best = 0;
+    for (const SkinData& skin : PlayerStatus::playerSkins) best = std::max(best, skin.maxDistance);
+    return best;
+}
+
 }  // namespace
 
 using PlaySceneWidgets::ObjectOf;
@@ -36,7 +45,12 @@ void PlaySceneUIManager::Start() {
     }
     if (Text* text = version.get()) text->SetText(PlayerStatus::version);
     SetShown(optionCanvas, false);
-    if (Text* text = coinText.get()) text->SetText(std::to_string(PlayerStatus::coins));
+    ShowStoredCoins();
+    if (LocalizeTextEvent* best = bestDistanceText.get()) {
+        best->_argument = BestDistance();
+        best->ClearChangeHandler();
+        best->RegisterChangeHandler();
+    }
     PlayerStatus::playCoinDisplay = this;
     Instance = this;
 }
@@ -88,9 +102,12 @@ void PlaySceneUIManager::UpdateHome() {
     if (HasPhotos()) SetShown(photoButton, true);
     SetShown(optionCanvas, false);
     SetShown(debugCanvas, false);
+    // The coin counter stands on the home screen; during a run it shows only what is collected.
+    if (TransparencyGroup* coins = coinCanvas.get()) coins->alpha = 1.0f;
     if (RunStartTouched()) {
         PlayerStatus::playStatus = PlayStatus::Playing;
         HideHomeButtons();
+        if (TransparencyGroup* coins = coinCanvas.get()) coins->alpha = 0.0f;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TransparencyGroup.h"
+#include "options/LocalizeTextEvent.h"
 #include "player/Player.h"
 #include "state/PlayerStatus.h"
 
@@ -73,6 +74,8 @@ public:
     float minOffsetY = 0.0f;
     float maxOffsetY = 0.0f;
     Ref<Text> version;
+    // The home screen's best distance, its number handed to the localized words.
+    Ref<LocalizeTextEvent> bestDistanceText;
 
     void Start() override;
     void Update() override;
@@ -81,6 +84,8 @@ public:
     void ShowGrueMessage(const std::string& message, float textFadeInSec, float textShowingSec,
                          float textFadeOutSec);
     void UpdateCoinText(int increase);
+    // The counter jumps to the stored coins.
+    void ShowStoredCoins();
     void UpdateCoinPanel(float fadeInSec, float showSec, float fadeOutSec, int coinNum);
     void FadeInCoinPanel(float fadeInSec, float showSec, float fadeOutSec, int coinNum);
     void FadeOutCoinPanel(float fadeOutSec);
@@ -102,8 +107,11 @@ private:
     void UpdateDead();
     void UpdateOption();
     void BuildDeathMenu();
-    std::vector<Button*> ChooseDeathMenuButtons();
+    // The rolls that read the run's distance come first; the gacha is offered on the banked coins,
+    // which the counter shows.
+    std::vector<Button*> ChooseDeathMenuButtons(bool bonusStageWon, bool bonusWon);
     void PlaceDeathMenuButtons(const std::vector<Button*>& buttons);
+    long ShownCoins() const;
     bool RunStartTouched() const;
     void HideHomeButtons();
     SceneObject* TitleParent() const;

@@ -42,29 +42,32 @@ void PlaySceneUIManager::UpdateDead() {
 }
 
 void PlaySceneUIManager::BuildDeathMenu() {
-    std::vector<Button*> buttons = ChooseDeathMenuButtons();
-    PlaceDeathMenuButtons(buttons);
-    // The run's coins are banked as the menu appears, after the rolls that read its distance.
-    if (Player* character = player.get()) character->AddCoin();
-    if (Text* text = coinText.get()) text->SetText(std::to_string(PlayerStatus::coins));
+    Player* character = player.get();
+    const bool bonusStageWon = character && character->RollBonusStageButton();
+    const bool bonusWon = character && character->RollBonusButton();
+    // The run's coins are banked as the menu appears, after the rolls that read its distance and
+    // before the gacha is offered on what the counter shows.
+    if (character) character->AddCoin();
+    ShowStoredCoins();
+    PlaceDeathMenuButtons(ChooseDeathMenuButtons(bonusStageWon, bonusWon));
     PlayerStatus::Save();
     if (SceneObject* menu = ObjectOf(deathMenuCanvas)) menu->SetActive(true);
 }
 
-std::vector<Button*> PlaySceneUIManager::ChooseDeathMenuButtons() {
+std::vector<Button*> PlaySceneUIManager::ChooseDeathMenuButtons(bool bonusStageWon, bool bonusWon) {
     Player* character = player.get();
     std::vector<Button*> buttons;
     auto add = [&buttons](const Ref<Button>& button) {
         if (Button* b = button.get()) buttons.push_back(b);
     };
-    add(character && character->RollBonusStageButton() ? spRestartButton : restartButton);
+    add(bonusStageWon ? spRestartButton : restartButton);
     if (PlayerStatus::GetLockedSpecialGrueCount() > 0 &&
         PlayerStatus::grueCoins >= PlayerStatus::GetNextUnlockSpeciralGrueRidadazuvCount()) {
         add(specialGachaButton);
     } else if (PlayerStatus::coins >= gachaCost) {
         add(gachaButton);
     }
-    if (character && character->RollBonusButton()) add(bonusButton);
+    if (bonusWon) add(bonusButton);
     if (PlayerStatus::loginBonusAvailable) add(loginBonusButton);
     if (buttons.size() <= 3 && character && character->RollBonusAdButton()) {
         bool loaded = AdsManager::Instance && AdsManager::Instance->IsIdeaRidadazuvAdLoaded();

@@ -87,12 +87,18 @@ Routine PlaySceneUIManager::GrueMessageRoutine(std::string message, float fadeIn
     if (TransparencyGroup* group = GroupOf(grueText)) group->alpha = 0.0f;
 }
 
-void PlaySceneUIManager::UpdateCoinText(int increase) {
+long PlaySceneUIManager::ShownCoins() const {
     Text* text = coinText.get();
-    if (!text) return;
     // The counter shows a number; anything else it held counts as nothing.
-    long shown = std::strtol(text->text().c_str(), nullptr, 10);
-    text->SetText(std::to_string(shown + increase));
+    return text ? std::strtol(text->text().c_str(), nullptr, 10) : 0;
+}
+
+void PlaySceneUIManager::UpdateCoinText(int increase) {
+    if (Text* text = coinText.get()) text->SetText(std::to_string(ShownCoins() + increase));
+}
+
+void PlaySceneUIManager::ShowStoredCoins() {
+    if (Text* text = coinText.get()) text->SetText(std::to_string(PlayerStatus::coins));
 }
 
 void PlaySceneUIManager::ShowCoinPanel(float fadeInSec, float displaySec, float fadeOutSec, int amount) {
@@ -120,10 +126,13 @@ Routine PlaySceneUIManager::CoinPanelFadeIn(float fadeInSec, float showSec, floa
     }
     if (!coinCanvas) co_return;
     coinCanvas->alpha = 1.0f;
+    // One step per coin, but never past what is stored: the death menu may have shown the banked
+    // total meanwhile, and the counter ends on the stored coins whatever happened on the way.
     for (int i = 0; i < coinNum; ++i) {
         co_await Wait::Seconds(0.1f);
-        UpdateCoinText(1);
+        if (ShownCoins() < PlayerStatus::coins) UpdateCoinText(1);
     }
+    ShowStoredCoins();
     co_await Wait::Seconds(showSec);
     FadeOutCoinPanel(fadeOutSec);
 }

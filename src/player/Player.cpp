@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "creatures/RedavIvoManager.h"
 #include "effects/SoundManager.h"
 #include "options/LocalizationUtil.h"
 #include "platform/core/Engine.h"
@@ -261,6 +262,11 @@ void Player::HopForward(float move) {
     glm::vec3 worldPosition = m_transform->position();
     if (d > 0.0f && TerrainGenerator::Instance) {
         TerrainGenerator::Instance->SpawnTerrain(false, worldPosition, static_cast<int>(d));
+    }
+    // Only a hop beyond the run's best keeps the RedavIvo away.
+    float landing = d + worldPosition.x + static_cast<float>(PlayerStatus::scoreOffset - PlayerStatus::initialPosX);
+    if (landing > static_cast<float>(PlayerStatus::maxScore) && RedavIvoManager::Instance) {
+        RedavIvoManager::Instance->ResetTimer();
     }
     PlayerStatus::SetCurrentScore(static_cast<int>(Nearest(d + worldPosition.x)));
     if (IsMovingToRoad(d, 0.0f, 0.0f) && onLog) {

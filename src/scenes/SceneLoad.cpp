@@ -2,6 +2,7 @@
 
 #include "effects/SoundManager.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "state/PlayerStatus.h"
 
 namespace grue {
@@ -15,6 +16,7 @@ const glm::vec4 kFadeColor(0.0f, 0.0f, 0.0f, 0.0f);
 
 void SceneLoad::TargetSceneName(const std::string& sceneName) {
     targetSceneName = sceneName;
+    covering_ = true;
     // A new transition owns the overlay: the timers of an earlier one must not fade it out early.
     StopAllCoroutines();
     if (type == LoadType::Movie) {
@@ -53,7 +55,14 @@ Routine SceneLoad::CallAfter(float seconds, void (SceneLoad::*call)()) {
     (this->*call)();
 }
 
+void SceneLoad::Update() {
+    if (covering_) Engine::Current().input().Clear();
+}
+
 void SceneLoad::ChangeToPlayable() {
+    // The event comes in the middle of a frame: what arrived under the overlay goes with it.
+    if (covering_) Engine::Current().input().Clear();
+    covering_ = false;
     // A first launch becomes playable by its own route once the first skin is drawn.
     if (!PlayerStatus::playerSkins.empty()) PlayerStatus::playable = true;
 }

@@ -57,12 +57,19 @@ public:
     void FadeOut();
     void Destroy();
 
+    // Touches and keys that arrive while the overlay covers the screen are dropped: the player
+    // cannot see what they would hit, and they must not carry into the next scene.
+    void Update() override;
+    bool covering() const { return covering_; }
+
 private:
     Routine NormalLoad();
     Routine MovieLoad();
     // The steps both kinds share from the covered screen on.
     void ReplaceScene(float fadeOutSec);
     Routine CallAfter(float seconds, void (SceneLoad::*call)());
+
+    bool covering_ = false;
 };
 
 }  // namespace grue

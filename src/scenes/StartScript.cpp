@@ -6,6 +6,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Globals.h"
 #include "platform/core/Log.h"
+#include "platform/locale/Localization.h"
+#include "options/LocalizationUtil.h"
 #include "scenes/SceneNames.h"
 
 namespace grue {
@@ -15,6 +17,8 @@ StartScript* StartScript::Instance = nullptr;
 namespace {
 
 const GlobalReset resetInstance([] { StartScript::Instance = nullptr; });
+
+constexpr const char* kProgressCode = "loading_progress";
 
 // The shortest text that reads back as the same float.
 std::string FloatText(float value) {
@@ -28,6 +32,7 @@ std::string FloatText(float value) {
 void StartScript::Awake() {
     Instance = this;
     Engine::Current().DontDestroyOnLoad(gameObject());
+    ShowPercent(0.0f);
     StartCoroutine(StartAfterDelay());
 }
 
@@ -63,7 +68,7 @@ Routine StartScript::LoadingRoutine() {
     double lastStepTime = engine.clock().time();
     for (;;) {
         if (loginBonusInitialized) {
-            if (text) text->SetText("Loading... 100%");
+            ShowPercent(100.0f);
             engine.Destroy(gameObject(), kFinishedScreenSec);
             co_return;
         }
@@ -79,7 +84,9 @@ Routine StartScript::LoadingRoutine() {
 }
 
 void StartScript::ShowPercent(float percent) {
-    if (text) text->SetText("Loading... " + std::to_string(static_cast<int>(percent)) + "%");
+    // "Loading... 88%" in the player's language.
+    if (text) text->SetText(FormatLocalized(LocalizationUtil::GetLocalizationString(kProgressCode),
+                                            {static_cast<int>(percent)}));
 }
 
 }  // namespace grue

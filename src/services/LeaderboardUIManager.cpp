@@ -7,6 +7,7 @@
 #include "platform/services/GameServicesScreens.h"
 #include "platform/ui/Text.h"
 #include "services/Leaderboards.h"
+#include "state/PlayerProfile.h"
 
 namespace grue {
 
@@ -21,8 +22,8 @@ void LeaderboardUIManager::OnDestroy() {
 
 void LeaderboardUIManager::Open() {
     if (panel) panel->SetActive(true);
-    Fill(Leaderboards::OrmolinDistanceRanking, distanceScores, "m");
-    Fill(Leaderboards::OrmolinDeathRanking, deathScores, "");
+    FillDistances();
+    FillDeathTotal();
 }
 
 void LeaderboardUIManager::Close() {
@@ -30,25 +31,35 @@ void LeaderboardUIManager::Close() {
 }
 
 // The answer may come after the screen has gone.
-void LeaderboardUIManager::Fill(const char* leaderboard, const Ref<Text>& text, const std::string& unit) {
+void LeaderboardUIManager::FillDistances() {
     GameServicesPlatform* platform = GameServicesPlatform::Active();
     if (!platform) {
-        if (text) text->SetText(ScoreLines({}, shownScores, unit));
+        if (Text* t = distanceScores.get()) t->SetText(DistanceLines({}, shownScores));
         return;
     }
-    platform->LoadScores(leaderboard, [text, count = shownScores, unit](std::vector<std::int64_t> scores) {
-        if (Text* t = text.get()) t->SetText(ScoreLines(scores, count, unit));
-    });
+    platform->LoadScores(Leaderboards::OrmolinDistanceRanking,
+                         [text = distanceScores, count = shownScores](std::vector<LeaderboardScore> scores) {
+                             if (Text* t = text.get()) t->SetText(DistanceLines(scores, count));
+                         });
 }
 
-std::string LeaderboardUIManager::ScoreLines(const std::vector<std::int64_t>& scores, int count,
-                                             const std::string& unit) {
+// The board hears each death's total before that death is counted, so the profile has the total
+// the player knows.
+void LeaderboardUIManager::FillDeathTotal() {
+    Text* text = deathScores.get();
+    if (!text) return;
+    PlayerProfile* profile = PlayerProfile::Instance;
+    text->SetText(profile ? std::to_string(profile->GetTotalDeathCount()) : "-");
+}
+
+std::string LeaderboardUIManager::DistanceLines(const std::vector<LeaderboardScore>& scores, int count) {
     int shown = std::min(count, static_cast<int>(scores.size()));
     if (shown <= 0) return "-";
     std::string lines;
     for (int i = 0; i < shown; ++i) {
         if (i > 0) lines += "\n";
-        lines += std::to_string(i + 1) + ". " + std::to_string(scores[i]) + unit;
+        lines += std::to_string(i + 1) + ". " + std::to_string(scores[i].score) + "m";
+        if (!scores[i].date.empty()) lines += "  " + scores[i].date;
     }
     return lines;
 }

@@ -35,10 +35,7 @@ Language LanguageFromSystem() {
 }  // namespace
 
 void PlayerStatus::ResetStatics() {
-    debugOn = false;
-#ifdef GRUE_DEBUG
-    debugOn = true;
-#endif
+    debugOn = kDebugBuild;
     nextSkinCode.reset();
     scoreOffset = 0;
     invincible = disableRedavIvo = manyMagicCircle = false;

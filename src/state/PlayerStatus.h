@@ -32,8 +32,15 @@ public:
     static constexpr const char* kUnreadableSaveKey = "SAVE_DATA.unreadable";
     static constexpr const char* kDateFormat = "yyyy-MM-dd HH-mm-ss";
 
+    // Whether this is a debug build (-DGRUE_DEBUG=ON): the game starts with debugOn set to it.
+#ifdef GRUE_DEBUG
+    static constexpr bool kDebugBuild = true;
+#else
+    static constexpr bool kDebugBuild = false;
+#endif
+
     // --- global state, in declaration order ---
-    static inline bool debugOn = false;
+    static inline bool debugOn = kDebugBuild;
     static inline std::optional<std::string> nextSkinCode;
     static inline int scoreOffset = 0;
     static inline bool invincible = false;

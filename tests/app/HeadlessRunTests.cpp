@@ -75,7 +75,7 @@ TEST_F(HeadlessRun, RunsTheScenesWritesTheReportAndSavesOnQuit) {
 TEST_F(HeadlessRun, AutoplayPlaysRunAfterRunFromAFirstLaunchAndASeedRepeats) {
     LaunchOptions options;
     options.frames = 20000;
-    options.seed = 1;
+    options.seed = 4;
     options.autoplay = true;
     options.now = DateTime::FromCivil(2026, 12, 24, 9, 30, 0);
     auto first = Run(options);
@@ -85,6 +85,7 @@ TEST_F(HeadlessRun, AutoplayPlaysRunAfterRunFromAFirstLaunchAndASeedRepeats) {
     for (const auto& [cause, count] : first["deaths"].items()) deaths += count.get<int>();
     EXPECT_GE(deaths, 2) << "runs end and the restart starts the next";
     EXPECT_GT(first["coins"], 0) << "each run's distance is banked";
+    EXPECT_EQ(first["deaths"]["mysteriousDeathCount"], 0) << "the bot never stalls into the RedavIvo";
 
     ResetGlobals();
     std::filesystem::remove_all(dir / "data");
@@ -94,6 +95,30 @@ TEST_F(HeadlessRun, AutoplayPlaysRunAfterRunFromAFirstLaunchAndASeedRepeats) {
         report->erase("log");
     }
     EXPECT_EQ(first, second);
+}
+
+// Asked to, the bot starts a run and stands still: the RedavIvo takes the character, the death is
+// a mysterious one in the album, and the screen stays broken.
+TEST_F(HeadlessRun, AStallingBotIsTakenByTheRedavIvo) {
+    LaunchOptions options;
+    options.frames = 3000;
+    options.seed = 1;
+    options.autoplayStall = true;
+    options.now = DateTime::FromCivil(2026, 12, 24, 9, 30, 0);
+    auto report = Run(options);
+    EXPECT_EQ(report["playStatus"], "Dead");
+    EXPECT_EQ(report["causeOfDeath"], "RedavIvo");
+    EXPECT_EQ(report["deaths"]["mysteriousDeathCount"], 1);
+    EXPECT_EQ(report["lastDeath"]["causeOfDeath"], "RedavIvo");
+    EXPECT_TRUE(report["brokenGlass"]);
+    ASSERT_EQ(report["achievements"].size(), 26u);
+    auto deathGame = report["achievements"][2];
+    EXPECT_EQ(deathGame["name"], "DeathGame");
+    EXPECT_TRUE(deathGame["unlocked"]);
+    EXPECT_EQ(deathGame["progress"], 100.0);
+    auto patience = report["achievements"][9];
+    EXPECT_EQ(patience["name"], "DontHesitateToSuccess");
+    EXPECT_EQ(patience["progress"], 2.0);  // 1 of 50
 }
 
 // Pictures are encoded beside the game in real time while headless frames run many times faster:

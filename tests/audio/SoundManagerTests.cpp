@@ -141,6 +141,19 @@ TEST_F(SoundManagers, ASceneChangeFadesOutStopsAndSwitchesToTheScenesMusic) {
     EXPECT_FLOAT_EQ(bgm().volume(), kMaxVolume);
 }
 
+// A quick restart hands touches back before the old music has faded out; a run started then
+// still gets the new scene's music.
+TEST_F(SoundManagers, ARunStartedWhileTheOldMusicFadesOutGetsTheNewMusic) {
+    ReachHomeMusic();
+    t->scenes().LoadScene("PlayScene");
+    t.StepSeconds(kFadeOut * 0.5);
+    PlayerStatus::playStatus = PlayStatus::Playing;
+    t.StepSeconds(kFadeOut + kFadeIn + 0.1);
+    EXPECT_TRUE(bgm().isPlaying());
+    EXPECT_EQ(bgm().clip(), clips.meadow);
+    EXPECT_FLOAT_EQ(bgm().volume(), kMaxVolume);
+}
+
 TEST_F(SoundManagers, EachSceneHasItsMusicAndOtherScenesKeepTheOldOneStopped) {
     struct Case {
         const char* scene;

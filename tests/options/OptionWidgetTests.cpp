@@ -118,7 +118,13 @@ TEST_F(OptionScreen, LanguageButtonsSaveSelectTheLocaleAndShowTheSavedOne) {
     EXPECT_EQ(Saves(capture), 2);
 }
 
-TEST_F(OptionScreen, AQualityButtonAppliesAtOnceAndWaitsForTheNextSave) {
+// Every scene reloads the save as it starts: a choice not saved at once is gone after the album.
+void LoadAsTheNextSceneDoes() {
+    PS::optionData = OptionData{};
+    PS::Load();
+}
+
+TEST_F(OptionScreen, AQualityButtonAppliesAndSavesAtOnce) {
     auto* high = AddButton<QualityButton>("high");
     high->quality = Quality::High;
     high->normalImage = Sprite{"normal"};
@@ -130,18 +136,19 @@ TEST_F(OptionScreen, AQualityButtonAppliesAtOnceAndWaitsForTheNextSave) {
     EXPECT_EQ(PS::optionData.quality, 3);
     EXPECT_EQ(t->screenWidth(), 1080);
     EXPECT_EQ(t->screenHeight(), 2340);
-    EXPECT_EQ(Saves(capture), 0);
+    EXPECT_EQ(Saves(capture), 1);
     t.Step();
     EXPECT_EQ(Shown(high), "selected");
-    PS::Save();  // the quit saves it, and the next start reads High
-    EXPECT_NE(Stored().find("\"quality\":3"), std::string::npos);
+    LoadAsTheNextSceneDoes();
+    EXPECT_EQ(PS::optionData.quality, 3);
 }
 
-TEST_F(OptionScreen, TheVolumeSliderShowsTheSavedVolumeAndSetsTheListener) {
+TEST_F(OptionScreen, TheVolumeSliderSetsTheListenerAsItMovesAndSavesWhenLetGo) {
     SceneObject* object = t->CreateObject("volume");
     auto* slider = object->AddComponent<Slider>();
     auto* volume = object->AddComponent<VolumeSlider>();
     slider->onValueChanged.AddListener(volume, &VolumeSlider::OnValueChanged);
+    slider->onRelease.AddListener(volume, &VolumeSlider::OnRelease);
     t.Step();
     EXPECT_FLOAT_EQ(slider->value(), 0.6f);
     EXPECT_FLOAT_EQ(AudioListener::volume(), 0.6f);
@@ -149,7 +156,12 @@ TEST_F(OptionScreen, TheVolumeSliderShowsTheSavedVolumeAndSetsTheListener) {
     slider->SetValue(0.25f);
     EXPECT_FLOAT_EQ(PS::optionData.volume, 0.25f);
     EXPECT_FLOAT_EQ(AudioListener::volume(), 0.25f);
-    EXPECT_EQ(Saves(capture), 0);
+    slider->SetValue(0.3f);
+    EXPECT_EQ(Saves(capture), 0) << "not a save per step of the finger";
+    slider->OnPointerUp(PointerEvent{});
+    EXPECT_EQ(Saves(capture), 1);
+    LoadAsTheNextSceneDoes();
+    EXPECT_FLOAT_EQ(PS::optionData.volume, 0.3f);
 }
 
 TEST_F(OptionScreen, TheHomePageOpensInTheBrowser) {

@@ -88,3 +88,22 @@ TEST_F(TextTables, TheFontAtlasSeesEveryLanguagesCharacters) {
 
 }  // namespace
 }  // namespace grue
+
+namespace grue {
+namespace {
+
+// After CJK words, questions, exclamations and pauses take the full-width marks (吧？ not 吧?).
+TEST(CjkTexts, UseFullWidthPunctuationAfterCjkCharacters) {
+    const std::regex halfWidthAfterCjk(R"([\xE3-\xE9][\x80-\xBF][\x80-\xBF][?!,:;])");
+    ASSERT_TRUE(std::regex_search("一起蹦蹦跳跳吧?", halfWidthAfterCjk));
+    ASSERT_FALSE(std::regex_search("一起蹦蹦跳跳吧？ CLI11, SDL2", halfWidthAfterCjk));
+    for (auto [language, table] : {std::pair{"JPN", StringsJPN()}, std::pair{"CHS", StringsCHS()},
+                                   std::pair{"CHT", StringsCHT()}}) {
+        for (const TextEntry& entry : table) {
+            EXPECT_FALSE(std::regex_search(entry.text, halfWidthAfterCjk)) << language << " " << entry.code;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace grue

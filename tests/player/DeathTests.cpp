@@ -158,9 +158,9 @@ TEST(Death, NothingHappensWhileInvincibleOrOnceTheRedavIvoHasTheCharacter) {
     EXPECT_EQ(PlayerStatus::playStatus, PlayStatus::Playing);
     EXPECT_EQ(PlayerProfile::Instance->GetTotalDeathCount(), 0);
     EXPECT_TRUE(PlayerStatus::screenShotDatas.empty());
-    std::vector<std::int64_t> submitted{-1};
+    std::vector<LeaderboardScore> submitted{{-1, {}}};
     GameServicesPlatform::Active()->LoadScores(Leaderboards::OrmolinDeathRanking,
-                                               [&](std::vector<std::int64_t> s) { submitted = s; });
+                                               [&](std::vector<LeaderboardScore> s) { submitted = s; });
     EXPECT_TRUE(submitted.empty());
 
     d.w.player().Die(CauseOfDeath::RedavIvo);

@@ -62,11 +62,9 @@ TEST(PlayScene, TheBotPlaysTheRealStripFromHomeOnward) {
         PlaySceneRun run(true, seed);
         ASSERT_TRUE(run.StepUntilHome()) << seed;
         bool played = false;
-        CauseOfDeath cause = CauseOfDeath::Alive;
         for (int frame = 0; frame < 60 * 45 && PlayerStatus::playStatus != PlayStatus::Dead; ++frame) {
             run.t.Step();
             played = played || PlayerStatus::playStatus == PlayStatus::Playing;
-            if (PlayerStatus::playStatus == PlayStatus::Dead) cause = run.player()->causeOfDeath;
             if (frame % 30 == 0) {
                 ASSERT_NO_FATAL_FAILURE(ExpectStripInStep(run.position().x)) << seed;
             }
@@ -74,9 +72,11 @@ TEST(PlayScene, TheBotPlaysTheRealStripFromHomeOnward) {
         EXPECT_TRUE(played) << seed;
         EXPECT_GE(PlayerStatus::maxScore, 15) << seed;
         if (PlayerStatus::playStatus == PlayStatus::Dead) {
-            EXPECT_NE(cause, CauseOfDeath::Alive) << seed;
+            // The record, not the character's own field: a death animation that starts in the
+            // frame of the death clears that at once.
             ASSERT_FALSE(PlayerStatus::screenShotDatas.empty()) << seed;
-            EXPECT_EQ(PlayerStatus::screenShotDatas.back().causeOfDeath, ToString(cause)) << seed;
+            EXPECT_NE(PlayerStatus::screenShotDatas.back().causeOfDeath, ToString(CauseOfDeath::Alive)) << seed;
+            EXPECT_EQ(PlayerProfile::Instance->GetTotalDeathCount(), 1) << seed;
         } else {
             EXPECT_EQ(PlayerStatus::playStatus, PlayStatus::Playing) << seed;
         }

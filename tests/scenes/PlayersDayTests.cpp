@@ -109,10 +109,10 @@ TEST(PlayersDay, TheHomeScreensButtonsOpenTheRankingsAndTheAlbum) {
 }
 
 // The death menu of a run that died at 12 m, for the hidden chances, the save and the login
-// bonus given by each case.
+// bonus given by each case. The gacha is offered on the coins the counter shows: the banked total.
 struct MenuCase {
     const char* name;
-    int coins;
+    int coins;  // once the run's coins are banked
     int grueCoins;
     bool stageWon, bonusWon, adWon, loginBonus;
     std::vector<std::string> buttons;
@@ -129,7 +129,6 @@ TEST_P(DeathMenu, OffersTheButtonsItsRulesChooseInTheirPlaces) {
     ASSERT_TRUE(run.StepUntil([&] { return run.AtHome(); }));
     run.Touch(run.GamePoint());
     ASSERT_EQ(PS::playStatus, PlayStatus::Playing);
-    PS::coins = c.coins;
     PS::grueCoins = c.grueCoins;
     PS::loginBonusAvailable = c.loginBonus;
     Player& player = *run.player();
@@ -140,7 +139,9 @@ TEST_P(DeathMenu, OffersTheButtonsItsRulesChooseInTheirPlaces) {
     PS::bonusProb = c.bonusWon ? static_cast<float>(coins.bonusDenominator) : 0.0f;
     PS::bonusAdProb = c.adWon ? static_cast<float>(coins.bonusAdDenominator) : 0.0f;
     PS::currentScore = 12;
-    const int expectedCoins = c.coins + coins.GetCoinFromDistance(12);
+    ASSERT_GT(coins.GetCoinFromDistance(12), 0);
+    PS::coins = c.coins - coins.GetCoinFromDistance(12);
+    const int expectedCoins = c.coins;
 
     PlaySceneUIManager& screen = *PlaySceneUIManager::Instance;
     ASSERT_TRUE(run.StepUntil([&] { return screen.deathMenuCanvas->gameObject()->activeSelf(); }));
@@ -153,7 +154,9 @@ TEST_P(DeathMenu, OffersTheButtonsItsRulesChooseInTheirPlaces) {
         placed.push_back(place->GetChild(0)->name());
     }
     EXPECT_EQ(placed, c.buttons) << "in list order on the anchors of their number";
-    if (c.buttons.size() == 4) EXPECT_GT(PS::bonusAdProb, 0.0f) << "a full menu makes no advertisement roll";
+    if (c.buttons.size() == 4) {
+        EXPECT_GT(PS::bonusAdProb, 0.0f) << "a full menu makes no advertisement roll";
+    }
 
     EXPECT_EQ(PS::coins, expectedCoins) << "the run's coins, banked as the menu appears";
     EXPECT_EQ(Saved(run)["coins"], expectedCoins);
@@ -196,6 +199,86 @@ INSTANTIATE_TEST_SUITE_P(
                  {"SpRestartButton", "SpecialGachaButton", "AdButtonOff"},
                  {"ThreeButtonPosA", "ThreeButtonPosB", "ThreeButtonPosC"}}),
     [](const ::testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.name); });
+
+// The play scene loaded for the saved player, and a run started by a touch at home.
+void StartRunFromHome(testing::GameRun& run) {
+    run.t->scenes().LoadScene(kPlayScene);
+    ASSERT_TRUE(run.StepUntil([&] { return run.AtHome(); }));
+    run.Touch(run.GamePoint());
+    ASSERT_EQ(PS::playStatus, PlayStatus::Playing);
+}
+
+// Coins picked up just before a death are still counting up when the menu shows the banked
+// total: the counter never shows more than is stored, and ends on it.
+TEST(PlayersDay, TheCoinCounterEndsOnTheStoredCoinsWhenADeathCutsItsCountUp) {
+    testing::GameRun run({});
+    testing::SaveReturningPlayer();
+    PS::Coins(101);
+    ASSERT_NO_FATAL_FAILURE(StartRunFromHome(run));
+    PlaySceneUIManager& screen = *PlaySceneUIManager::Instance;
+    PS::Coins(PS::coins + 30);  // a handful of pickups at once start the panel's count-up
+    run.t.StepSeconds(0.6);
+    run.player()->Die(CauseOfDeath::Accident);
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        run.t.Step();
+        ASSERT_LE(std::stol(screen.coinText->text()), PS::coins) << frame;
+    }
+    ASSERT_FALSE(screen.deathMenuButtons().empty());
+    EXPECT_EQ(screen.coinText->text(), std::to_string(PS::coins));
+    EXPECT_EQ(Saved(run)["coins"], PS::coins);
+}
+
+// Taps and keys pressed while the restart covers the screen do not reach the next run: the new
+// home screen opens with the Grue on its start cell, and only a touch after it shows starts a run.
+TEST(PlayersDay, InputUnderTheRestartsOverlayIsDropped) {
+    testing::GameRun run({});
+    testing::SaveReturningPlayer();
+    ASSERT_NO_FATAL_FAILURE(StartRunFromHome(run));
+    run.player()->Die(CauseOfDeath::Accident);
+    ASSERT_TRUE(run.StepUntil([] { return !PlaySceneUIManager::Instance->deathMenuButtons().empty(); }, 3.0));
+    ASSERT_TRUE(run.StepUntil([] { return PS::playable; }, 3.0));
+    ASSERT_TRUE(run.Press("RestartButton"));
+    Input& input = run.t->input();
+    const glm::vec2 at = run.GamePoint();
+    for (int frame = 0; !PS::playable || frame < 2; ++frame) {
+        ASSERT_LT(frame, 120) << "the restart gives the touches back";
+        // A finger that goes down under the overlay and stays, then quick taps and a held key.
+        if (frame == 0) input.FingerDown(1, at);
+        if (frame % 2 == 1) input.FingerDown(0, at);
+        if (frame % 2 == 0) input.FingerUp(0, at);
+        input.SetAxis("Vertical", frame > 10 ? 1.0f : 0.0f);
+        run.t.Step();
+    }
+    input.SetAxis("Vertical", 0.0f);
+    input.FingerUp(1, at);
+    run.t.StepSeconds(0.5);
+    EXPECT_EQ(PS::playStatus, PlayStatus::Home);
+    EXPECT_EQ(run.player()->m_transform->position().x, 0.0f);
+    run.Touch(at);
+    EXPECT_EQ(PS::playStatus, PlayStatus::Playing);
+}
+
+// Minimised mid-run, the game stands where it was: no time passes, so no car, river or RedavIvo
+// takes the Grue, and taps on the hidden window do nothing. It goes on when restored.
+TEST(PlayersDay, MinimisingStopsTheRunWhereItStands) {
+    testing::GameRun run({});
+    testing::SaveReturningPlayer();
+    ASSERT_NO_FATAL_FAILURE(StartRunFromHome(run));
+    ASSERT_TRUE(run.StepUntil([&] { return run.Standing(); }, 2.0));
+    const glm::vec3 at = run.player()->m_transform->position();
+    const double time = run.t->clock().time();
+    run.t->SendApplicationPause(true);
+    for (int second = 0; second < 60; ++second) {
+        run.Touch(run.GamePoint());
+        run.t.StepSeconds(1.0);
+    }
+    EXPECT_EQ(PS::playStatus, PlayStatus::Playing);
+    EXPECT_EQ(run.t->clock().time(), time);
+    EXPECT_EQ(run.player()->m_transform->position(), at);
+    run.t->SendApplicationPause(false);
+    run.t.Step();
+    EXPECT_NEAR(run.t->clock().time(), time + 1.0 / 60.0, 1e-9) << "the pause is not made up in one step";
+}
 
 // The bot plays day-long sessions, run after run, through the death menu's restart: each death
 // is one menu that banks the run once, and each restart is a fresh scene. Sessions go on until

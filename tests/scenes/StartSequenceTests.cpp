@@ -41,6 +41,7 @@ struct StartSequence : ::testing::Test {
     testing::TestEngine t;
 
     void SetUp() override {
+        RegisterTextTables();
         SceneRecipe play;
         for (int i = 0; i < 10; ++i) {
             play.steps.push_back([](Scene& scene) { scene.AddRoot(SceneObject::Create()); });
@@ -91,6 +92,23 @@ TEST_F(StartSequence, RealProgressThenASlowCountUpUntilTheLoginCheckEnds) {
     t.StepSeconds(StartScript::kFinishedScreenSec + 0.05);
     EXPECT_EQ(StartScript::Instance, nullptr);
     EXPECT_EQ(t->Find("StartScript"), nullptr) << "the loading screen goes with it";
+}
+
+// The percentage speaks the saved language from the first frame on.
+TEST(StartSequenceLanguage, ThePercentageIsInTheSavedLanguage) {
+    testing::TestEngine t;
+    RegisterTextTables();
+    PlayerStatus::InitializeData();
+    PlayerStatus::optionData.language = "JPN";
+    PlayerStatus::Save();
+    t->scenes().Register(kPlayScene, {});
+    RegisterStartScene(t->scenes());
+    t->scenes().LoadScene(kStartScene);
+    t.Step();
+    EXPECT_EQ(LoadingText(), "読み込み中… 0%");
+    StartScript::Instance->LoginBonusInitialized();
+    t.Step(5);
+    EXPECT_EQ(LoadingText(), "読み込み中… 100%");
 }
 
 TEST_F(StartSequence, CheckOverBeforeTheLoadIsDoneGoesStraightToAHundred) {

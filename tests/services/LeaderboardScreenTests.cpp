@@ -15,6 +15,7 @@
 #include "platform/ui/UITree.h"
 #include "services/GameServices.h"
 #include "services/LeaderboardUIManager.h"
+#include "state/PlayerProfile.h"
 #include "support/TestEngine.h"
 
 namespace grue {
@@ -63,8 +64,9 @@ TEST_F(LeaderboardScreen, TheRankingsButtonOpensBothBoardsBestFirst) {
     Engine::Current().FindObjectOfType<GameServices>()->ShowLeaderboard();
     t.Step();
     ASSERT_TRUE(panel->activeInHierarchy());
-    EXPECT_EQ(TextOf("LeaderboardPanel/Card/DistanceScores"), "1. 150m\n2. 40m\n3. 12m");
-    EXPECT_EQ(TextOf("LeaderboardPanel/Card/DeathsScores"), "-");
+    EXPECT_EQ(TextOf("LeaderboardPanel/Card/DistanceScores"),
+              "1. 150m  2026/01/01\n2. 40m  2026/01/01\n3. 12m  2026/01/01");
+    EXPECT_EQ(TextOf("LeaderboardPanel/Card/DeathsScores"), "-") << "no profile, no total";
     EXPECT_EQ(TextOf("LeaderboardPanel/Card/Title"), "Rankings");
     EXPECT_EQ(TextOf("LeaderboardPanel/Card/DistanceHeading"), "Distance");
     EXPECT_EQ(TextOf("LeaderboardPanel/Card/DeathsHeading"), "Total deaths");
@@ -76,20 +78,30 @@ TEST_F(LeaderboardScreen, TheRankingsButtonOpensBothBoardsBestFirst) {
     EXPECT_FALSE(ui.IsPointerOverInteractable({20.0f, 20.0f}));
 }
 
-TEST_F(LeaderboardScreen, EachOpeningShowsTheLatestScoresAndTheLanguage) {
+// The death board hears each death's total before that death is counted: the screen shows the
+// total as it is now, one number, and the ten best runs of the distance board.
+TEST_F(LeaderboardScreen, EachOpeningShowsTheBestTenRunsTheCurrentDeathTotalAndTheLanguage) {
     auto* manager = root->GetComponent<LeaderboardUIManager>();
-    for (int deaths = 0; deaths < 12; ++deaths) Report("OrmolinDeathRanking", deaths);
+    auto* profile = t->CreateObject("Profile")->AddComponent<PlayerProfile>();
+    t.Step();
+    for (int deaths = 0; deaths < 12; ++deaths) {
+        Report("OrmolinDeathRanking", deaths);
+        Report("OrmolinDistanceRanking", deaths * 10);
+        profile->AccidentDeathCount(profile->AccidentDeathCount() + 1);
+    }
     manager->Open();
-    std::string shown = TextOf("LeaderboardPanel/Card/DeathsScores");
-    EXPECT_EQ(shown.substr(0, 6), "1. 11\n");
+    EXPECT_EQ(TextOf("LeaderboardPanel/Card/DeathsScores"), "12");
+    std::string shown = TextOf("LeaderboardPanel/Card/DistanceScores");
+    EXPECT_EQ(shown.substr(0, 9), "1. 110m  ");
     EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 9);  // the best ten
     manager->Close();
 
     Report("OrmolinDeathRanking", 12);
+    profile->AccidentDeathCount(profile->AccidentDeathCount() + 1);
     Localization::SelectLocale("JPN");
     manager->Open();
     t.Step();
-    EXPECT_EQ(TextOf("LeaderboardPanel/Card/DeathsScores").substr(0, 6), "1. 12\n");
+    EXPECT_EQ(TextOf("LeaderboardPanel/Card/DeathsScores"), "13");
     EXPECT_EQ(TextOf("LeaderboardPanel/Card/Title"), "ランキング");
 }
 

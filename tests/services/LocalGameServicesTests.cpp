@@ -20,7 +20,10 @@ constexpr const char* kBoardKey = "LEADERBOARD.OrmolinDistanceRanking";
 
 std::vector<std::int64_t> Scores(LocalGameServices& services, const char* board = kBoard) {
     std::vector<std::int64_t> scores{-1};
-    services.LoadScores(board, [&](std::vector<std::int64_t> s) { scores = std::move(s); });
+    services.LoadScores(board, [&](std::vector<LeaderboardScore> s) {
+        scores.clear();
+        for (const LeaderboardScore& entry : s) scores.push_back(entry.score);
+    });
     return scores;
 }
 
@@ -48,11 +51,13 @@ TEST_F(LocalServices, TheLocalPlayerIsSignedInOnRequest) {
 }
 
 TEST_F(LocalServices, ScoresAreKeptBestFirstAndEachBoardApart) {
+    t.Step();  // the clock's first day
     for (std::int64_t score : {12, 40, 7, 40, 0}) services.ReportScore(kBoard, score, nullptr);
     services.ReportScore("OrmolinDeathRanking", 3, nullptr);
     EXPECT_EQ(Scores(services), (std::vector<std::int64_t>{40, 40, 12, 7, 0}));
     EXPECT_EQ(Scores(services, "OrmolinDeathRanking"), (std::vector<std::int64_t>{3}));
-    EXPECT_EQ(t.store().GetString(kBoardKey), "[40,40,12,7,0]");
+    EXPECT_EQ(t.store().GetString("LEADERBOARD.OrmolinDeathRanking"), R"([{"date":"2026/01/01","score":3}])")
+        << "each run with the day it was played";
     bool answer = true;
     services.ReportScore("", 5, [&](bool ok) { answer = ok; });  // a board without an identifier
     EXPECT_FALSE(answer);
@@ -69,7 +74,7 @@ TEST_F(LocalServices, ABoardKeepsItsBestScoresOnly) {
 
 TEST_F(LocalServices, UnreadableBoardsCountAsEmptyAndTheirTextIsKept) {
     const char* texts[] = {"not json", "", "{\"score\":3}", "[1,\"two\"]", "[1.5]", "[18446744073709551615]",
-                           "null"};
+                           "null", "[{\"date\":\"2026/01/01\"}]", "[{\"score\":3,\"date\":4}]"};
     for (const char* text : texts) {
         LogCapture capture;
         t.store().Set(kBoardKey, text);
@@ -81,7 +86,7 @@ TEST_F(LocalServices, UnreadableBoardsCountAsEmptyAndTheirTextIsKept) {
         EXPECT_EQ(Scores(services), (std::vector<std::int64_t>{9})) << text;
         EXPECT_EQ(t.store().Get(std::string(kBoardKey) + ".unreadable"), std::optional<std::string>(text));
     }
-    t.store().Set(kBoardKey, "[3, 9, 5]");  // edited by hand
+    t.store().Set(kBoardKey, R"([3, {"score":9,"date":"2025/12/31"}, 5])");  // older and hand-edited
     EXPECT_EQ(Scores(services), (std::vector<std::int64_t>{9, 5, 3}));
 }
 

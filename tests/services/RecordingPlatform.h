@@ -18,6 +18,15 @@ public:
     bool debugLogging = false;
     std::vector<std::pair<std::string, std::int64_t>> reportedScores;
     std::vector<std::string> unlocked;
+    std::vector<std::string> revealed;
+    struct Increment {
+        std::string id;
+        int current, goal;
+        bool operator==(const Increment&) const = default;
+    };
+    std::vector<Increment> increments;
+    // What the platform already knows when the game loads its achievements.
+    std::vector<AchievementState> known;
     int leaderboardScreens = 0;
     int achievementScreens = 0;
 
@@ -34,10 +43,19 @@ public:
     }
     void LoadScores(std::string_view, ScoresLoaded done) override { done({}); }
     void ShowLeaderboardUI() override { ++leaderboardScreens; }
-    void UnlockAchievement(std::string_view id, Completion) override { unlocked.emplace_back(id); }
-    void RevealAchievement(std::string_view, Completion) override {}
-    void IncrementAchievement(std::string_view, int, int, Completion) override {}
-    void LoadAchievements(AchievementsLoaded done) override { done({}); }
+    void UnlockAchievement(std::string_view id, Completion done) override {
+        unlocked.emplace_back(id);
+        if (done) done(true);
+    }
+    void RevealAchievement(std::string_view id, Completion done) override {
+        revealed.emplace_back(id);
+        if (done) done(true);
+    }
+    void IncrementAchievement(std::string_view id, int current, int goal, Completion done) override {
+        increments.push_back({std::string(id), current, goal});
+        if (done) done(true);
+    }
+    void LoadAchievements(AchievementsLoaded done) override { done(known); }
     void ShowAchievementsUI() override { ++achievementScreens; }
 
 private:

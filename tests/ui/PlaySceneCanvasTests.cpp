@@ -98,6 +98,38 @@ TEST_F(PlaySceneScreens, HomeScreenShowsAtHomeAndHidesDuringTheRun) {
     EXPECT_FALSE(ui.IsPointerOverInteractable(option.center()));
 }
 
+// The home screen shows the stored coins and the longest run with any Grue, in the chosen
+// language; the coin counter leaves with the home screen when the run starts.
+TEST(PlaySceneHome, ShowsTheCoinsAndTheBestDistance) {
+    RegisterTextTables();
+    RegisterSkinTemplates();
+    testing::TestEngine t;
+    UISystem ui{t.engine()};
+    testing::SaveReturningPlayer();
+    PS::coins = 109;
+    PS::playerSkins = {SkinData{PlayerSkin::gu0001, {}, 42}, SkinData{PlayerSkin::gu003, {}, 57}};
+    PS::optionData.language = "JPN";
+    PS::Save();
+    SceneRecipe recipe;
+    recipe.steps.push_back(AddGameSystems);
+    recipe.steps.push_back(AddPlaySceneCanvases);
+    t->scenes().Register("Screens", std::move(recipe));
+    PS::playStatus = PlayStatus::Home;
+    PS::playable = true;
+    t->scenes().LoadScene("Screens");
+    t.Step(2);
+    PlaySceneUIManager& screen = *PlaySceneUIManager::Instance;
+    EXPECT_EQ(screen.coinText->text(), "109");
+    EXPECT_EQ(screen.coinCanvas->alpha, 1.0f);
+    EXPECT_EQ(t->Find("UICanvas")->Find("UIPanel/BestDistance/Text")->GetComponent<Text>()->text(), "ベスト 57m");
+    UITree::Layout();
+    glm::vec2 hint = t->Find("UICanvas")->Find("UIPanel/PlayHint")->GetComponent<UIRect>()->screenRect().center();
+    t->input().FingerDown(0, hint);
+    t.Step();
+    ASSERT_EQ(PS::playStatus, PlayStatus::Playing);
+    EXPECT_EQ(screen.coinCanvas->alpha, 0.0f) << "a run shows only the coins it collects";
+}
+
 TEST_F(PlaySceneScreens, OptionScreenOpensFromHomeAndItsPanelsOpenAndCloseInIt) {
     Tap("UICanvas/UIPanel/OptionButton");
     ASSERT_EQ(PS::playStatus, PlayStatus::Option);
@@ -166,16 +198,17 @@ TEST_F(PlaySceneScreens, TheOptionWidgetsChangeAndSaveTheOptions) {
     EXPECT_EQ(Widget("OptionCanvas/Card/LanguageENG")->GetComponent<Picture>()->sprite.name,
               "ui/button/choice/196x110");
 
-    // Quality applies at once and waits for the next save.
+    // Quality and volume apply and are saved at once: the next scene reloads the save.
     Tap("OptionCanvas/Card/QualityHigh");
     EXPECT_EQ(PS::optionData.quality, 3);
     t.Step();
     EXPECT_EQ(t->screenWidth(), 1080);
-    EXPECT_EQ(Saved()["optionData"]["quality"], 2);
+    EXPECT_EQ(Saved()["optionData"]["quality"], 3);
 
     Tap("OptionCanvas/Card/VolumeSlider", {0.75f, 0.5f});
     EXPECT_NEAR(PS::optionData.volume, 0.75f, 0.01f);
     EXPECT_EQ(AudioListener::volume(), PS::optionData.volume);
+    EXPECT_FLOAT_EQ(Saved()["optionData"]["volume"].get<float>(), PS::optionData.volume);
 }
 
 // The message fades in, holds and fades out; a run started during its fade-in takes it back
@@ -209,6 +242,7 @@ TEST_F(PlaySceneScreens, TheCoinPanelCountsUpARunsCoinsAndStaysForTheDeathMenu) 
     PlaySceneUIManager& screen = *PlaySceneUIManager::Instance;
     auto alpha = [&] { return screen.coinCanvas->alpha; };
     auto shown = [&] { return std::stoi(screen.coinText->text()); };
+    Tap("UICanvas/UIPanel/PlayHint");
     for (bool deathDuringHold : {false, true}) {
         SCOPED_TRACE(deathDuringHold);
         PS::playStatus = PlayStatus::Playing;

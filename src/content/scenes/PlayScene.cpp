@@ -1,12 +1,14 @@
 #include "content/scenes/PlayScene.h"
 
 #include "content/audio/SoundManagerObject.h"
+#include "content/creatures/RedavIvoObject.h"
 #include "content/death/DeathTables.h"
 #include "content/player/PlayerTuning.h"
 #include "content/scenes/GameSystems.h"
 #include "content/scenes/LoaderCanvas.h"
 #include "content/scenes/StartScene.h"
 #include "content/terrain/TerrainSettings.h"
+#include "content/ui/AchievementScreen.h"
 #include "content/ui/LeaderboardScreen.h"
 #include "content/ui/PlaySceneCanvases.h"
 #include "platform/core/SceneManager.h"
@@ -44,16 +46,9 @@ void AddCharacter(Scene& scene) {
     scene.AddRoot(input);
 }
 
-SceneObject* FindRoot(Scene& scene, const char* name) {
-    for (const auto& root : scene.roots()) {
-        if (root->name() == name) return root.get();
-    }
-    return nullptr;
-}
-
 void AddStrip(Scene& scene) {
     auto generator = MakeTerrainGenerator();
-    generator->GetComponent<TerrainGenerator>()->player = Ref<SceneObject>(FindRoot(scene, "Player"));
+    generator->GetComponent<TerrainGenerator>()->player = Ref<SceneObject>(scene.FindRoot("Player"));
     scene.AddRoot(generator);
 }
 
@@ -61,7 +56,7 @@ void AddView(Scene& scene) {
     auto rig = SceneObject::Create("CameraRig");
     auto* follow = rig->AddComponent<FollowPlayer>();
     ConfigureFollowPlayer(*follow);
-    follow->player = Ref<Player>(FindRoot(scene, "Player")->GetComponent<Player>());
+    follow->player = Ref<Player>(scene.FindRoot("Player")->GetComponent<Player>());
     auto camera = SceneObject::Create("Main Camera");
     camera->tag = Camera::kMainCameraTag;
     camera->AddComponent<Camera>();
@@ -80,7 +75,7 @@ void AddView(Scene& scene) {
 
 }  // namespace
 
-void RegisterPlayScene(SceneManager& scenes, bool autoplay) {
+void RegisterPlayScene(SceneManager& scenes, bool autoplay, bool stall) {
     SceneRecipe recipe;
     recipe.steps.push_back(AddGameSystems);
     recipe.steps.push_back(AddSceneLoader);
@@ -91,11 +86,17 @@ void RegisterPlayScene(SceneManager& scenes, bool autoplay) {
     // After the strip, so the manager's start finds the theme's ambience.
     recipe.steps.push_back([](Scene& scene) { scene.AddRoot(BuildSoundManager()); });
     recipe.steps.push_back(AddPlaySceneCanvases);
-    recipe.steps.push_back([](Scene& scene) { scene.AddRoot(BuildLeaderboardScreen()); });
+    // After the character and the camera rig, which it watches and joins.
+    recipe.steps.push_back(AddRedavIvo);
+    recipe.steps.push_back([](Scene& scene) {
+        scene.AddRoot(BuildLeaderboardScreen());
+        scene.AddRoot(BuildAchievementScreen());
+        scene.AddRoot(BuildAchievementNotice());
+    });
     if (autoplay) {
-        recipe.steps.push_back([](Scene& scene) {
+        recipe.steps.push_back([stall](Scene& scene) {
             auto bot = SceneObject::Create("AutoPlayer");
-            bot->AddComponent<AutoPlayer>();
+            bot->AddComponent<AutoPlayer>()->stall = stall;
             scene.AddRoot(bot);
         });
     }

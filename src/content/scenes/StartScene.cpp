@@ -30,7 +30,6 @@ void AddLoadingScreen(Scene& scene) {
     auto* text = percent->AddComponent<Text>();
     text->fontSize = 56.0f;
     text->color = UIPalette::kCream;
-    text->SetText("Loading... 0%");
     start->text = text;
 
     SceneObject* tip = UIWidgets::AddWidget(*screen, "Tip", {0.5f, 0.15f}, {0.0f, 0.0f}, {960.0f, 120.0f});

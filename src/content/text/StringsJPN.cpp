@@ -33,6 +33,7 @@ std::span<const TextEntry> StringsJPN() {
         {"btn_back", "もどる"},
         {"btn_close", "とじる"},
         {"btn_ok", "OK"},
+        {"btn_next", "次へ"},
 
         // Options
         {"option_title", "オプション"},
@@ -128,6 +129,7 @@ std::span<const TextEntry> StringsJPN() {
         {"death_cause_redavivo", "のんびりしすぎた。何かが迎えに来た。"},
 
         // Loading screen
+        {"loading_progress", "読み込み中… {0}%"},
         {"loading_tip_1", "ヒント：長押ししてから離すと、ためジャンプで遠くへ跳べるよ。"},
         {"loading_tip_2", "ヒント：あまり長く立ち止まらないで…"},
 
@@ -138,7 +140,7 @@ std::span<const TextEntry> StringsJPN() {
         {"license_text",
          "このゲームは次のオープンソースソフトウェアを使用しています（それぞれのライセンスに従います）：SDL2"
          "、SDL2_mixer、Dear ImGui、Bullet Physics、Recast & "
-         "Detour、SQLite、libcurl、nlohmann/json、GLM、stb、giflib、libepoxy、tweeny、CLI11、Noto "
+         "Detour、SQLite、libcurl、nlohmann/json、GLM、stb、giflib、libepoxy、CLI11、Noto "
          "CJK。作者の皆さまに感謝します。"},
 
         // Rankings and achievements
@@ -147,6 +149,59 @@ std::span<const TextEntry> StringsJPN() {
         {"leaderboard_deaths", "通算やられ回数"},
         {"achievement_title", "実績"},
         {"achievement_unlocked", "実績解除！"},
+        {"achievement_hidden", "？？？"},
+        {"achievement_Original_title", "はじまりのグルー"},
+        {"achievement_Original_text", "はじめてグルーを手に入れる。"},
+        {"achievement_WhatsTheMonthNow_title", "今は何月？"},
+        {"achievement_WhatsTheMonthNow_text", "季節のグルーを引き当てる。"},
+        {"achievement_DeathGame_title", "デスゲーム"},
+        {"achievement_DeathGame_text", "はじめてやられる。"},
+        {"achievement_FragileLife_title", "はかない命"},
+        {"achievement_FragileLife_text", "事故で100回やられる。"},
+        {"achievement_Flattened_title", "ぺちゃんこ"},
+        {"achievement_Flattened_text", "50回ぺちゃんこになる。"},
+        {"achievement_TimeToSwim_title", "泳ぎの時間"},
+        {"achievement_TimeToSwim_text", "100回おぼれる。"},
+        {"achievement_ArtIsExplosion_title", "芸術は爆発だ"},
+        {"achievement_ArtIsExplosion_text", "50回爆発に巻き込まれる。"},
+        {"achievement_WhyGoBack_title", "なぜ戻る？"},
+        {"achievement_WhyGoBack_text", "後ろに30回落ちる。"},
+        {"achievement_TryToSwimInLava_title", "溶岩で泳ごう"},
+        {"achievement_TryToSwimInLava_text", "溶岩で100回燃える。"},
+        {"achievement_DontHesitateToSuccess_title", "ためらうな"},
+        {"achievement_DontHesitateToSuccess_text", "レダビボに50回連れ去られる。"},
+        {"achievement_ThanksForYourPatronage_title", "毎度ありがとう"},
+        {"achievement_ThanksForYourPatronage_text", "グルーを10体集める。"},
+        {"achievement_IWillGetItThisTime_title", "今度こそ"},
+        {"achievement_IWillGetItThisTime_text", "グルーを20体集める。"},
+        {"achievement_XenomorphCollector_title", "異形コレクター"},
+        {"achievement_XenomorphCollector_text", "グルーを30体集める。"},
+        {"achievement_NotMoneyButLuck_title", "金より運"},
+        {"achievement_NotMoneyButLuck_text", "グルーを40体集める。"},
+        {"achievement_YouAreNotSoLucky_title", "ついてないね"},
+        {"achievement_YouAreNotSoLucky_text", "持っているグルーを10回引く。"},
+        {"achievement_SurpassTheAngelOfDeath_title", "死神を越えて"},
+        {"achievement_SurpassTheAngelOfDeath_text", "1回で101mに到達する。"},
+        {"achievement_NormalIsNotEnough_title", "普通じゃ物足りない"},
+        {"achievement_NormalIsNotEnough_text", "ためジャンプだけで51mに到達する。"},
+        {"achievement_WhyNotUseForGacha_title", "ガチャに使えば？"},
+        {"achievement_WhyNotUseForGacha_text", "イデアリダダズブを1000枚持つ。"},
+        {"achievement_FeelingOfIdea_title", "ひらめきの感覚"},
+        {"achievement_FeelingOfIdea_text", "イデアリダダズブを合計3000枚集める。"},
+        {"achievement_Companion_title", "仲間"},
+        {"achievement_Companion_text", "レリバゾの爆発でほかの敵を倒す。"},
+        {"achievement_DontShootAlly_title", "味方を撃つな"},
+        {"achievement_DontShootAlly_text", "火炎弾でほかの敵を倒す。"},
+        {"achievement_TransparencyAwakening_title", "透明な目覚め"},
+        {"achievement_TransparencyAwakening_text", "レダビボに連れ去られる前にやられる。"},
+        {"achievement_SuperJumper_title", "スーパージャンパー"},
+        {"achievement_SuperJumper_text", "スーパーためジャンプを1000回する。"},
+        {"achievement_Lustful_title", "欲張り"},
+        {"achievement_Lustful_text", "魔法陣に10回魅了される。"},
+        {"achievement_Vanish_title", "消えた"},
+        {"achievement_Vanish_text", "魔法陣で10回消える。"},
+        {"achievement_BoardNoNeed_title", "丸太はいらない"},
+        {"achievement_BoardNoNeed_text", "川を500回飛び越える。"},
 
         // Advertisements
         {"ad_house_title", "グルー制作チームより"},

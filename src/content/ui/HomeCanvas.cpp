@@ -11,6 +11,7 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/TransparencyGroup.h"
 #include "player/PlaySceneUIManager.h"
+#include "options/LocalizeTextEvent.h"
 #include "scenes/CommonButton.h"
 #include "scenes/GachaButton.h"
 #include "scenes/SceneNames.h"
@@ -32,6 +33,10 @@ constexpr float kBottomButtonGap = 30.0f;
 constexpr float kLabelSize = 60.0f;
 constexpr glm::vec2 kBubbleSize{840.0f, 230.0f};
 constexpr float kMessageSize = 54.0f;
+// The best distance faces the coin counter, under the top buttons.
+constexpr float kStatsTop = 260.0f;
+constexpr glm::vec2 kStatsSize{360.0f, 140.0f};
+constexpr float kStatsTextSize = 60.0f;
 
 void BindScene(Button& button, const char* sceneName, PlayStatus status) {
     auto* common = button.gameObject()->AddComponent<CommonButton>();
@@ -89,6 +94,15 @@ void AddGrueMessage(SceneObject& canvas, PlaySceneUIManager& manager) {
     manager.grueText = text;
 }
 
+// The run to beat, on a dark pill like the coin counter's across from it.
+void AddBestDistance(SceneObject& panel, PlaySceneUIManager& manager) {
+    SceneObject* pill = AddWidget(panel, "BestDistance", {0.0f, 1.0f}, {kEdge, -kStatsTop}, kStatsSize);
+    AddPicture(*pill, UISprites::PanelSprite(UIPalette::kNight, kStatsSize, kStatsSize.y * 0.5f));
+    SceneObject* words = AddFill(*pill, "Text", 24.0f);
+    AddLocalizedText(*words, "home_best_score", kStatsTextSize, UIPalette::kCream);
+    manager.bestDistanceText = words->GetComponent<LocalizeTextEvent>();
+}
+
 void AddVersion(SceneObject& panel, PlaySceneUIManager& manager) {
     SceneObject* version = AddWidget(panel, "Version", {1.0f, 0.0f}, {-30.0f, 14.0f}, {300.0f, 40.0f});
     manager.version = AddText(*version, 32.0f, UIPalette::kLilac, TextAnchor::LowerRight);
@@ -135,6 +149,7 @@ std::shared_ptr<SceneObject> BuildHomeCanvas(PlaySceneUIManager& manager) {
     panel->AddComponent<TransparencyGroup>();
     AddTopButtons(*panel, manager);
     AddPlayHint(*panel);
+    AddBestDistance(*panel, manager);
     AddBottomButtons(*panel, manager);
     AddVersion(*panel, manager);
     AddGrueMessage(*root, manager);

@@ -19,17 +19,22 @@ constexpr float kCardRadius = 70.0f;
 constexpr float kTitleSize = 84.0f;
 constexpr float kHeadingSize = 56.0f;
 constexpr float kScoreSize = 50.0f;
-constexpr glm::vec2 kColumnSize{420.0f, 900.0f};
+// The best runs with their dates, then the death total under them.
+constexpr float kDistanceTop = -250.0f;
+constexpr glm::vec2 kDistanceSize{860.0f, 660.0f};
+constexpr float kDeathsTop = -1050.0f;
+constexpr glm::vec2 kDeathsSize{860.0f, 90.0f};
+constexpr float kHeadingHeight = 90.0f;
 constexpr glm::vec2 kCloseSize{420.0f, 140.0f};
 constexpr int kShownScores = 10;
 
-// A board's column: its heading above its scores, best first.
-Text* AddColumn(SceneObject& card, const char* name, float x, const char* headingCode) {
-    SceneObject* heading = AddWidget(card, std::string(name) + "Heading", {0.5f, 1.0f}, {x, -260.0f},
-                                     {kColumnSize.x, 100.0f}, {0.5f, 0.5f});
+// A board: its heading above its scores.
+Text* AddBoard(SceneObject& card, const char* name, float top, glm::vec2 size, const char* headingCode) {
+    SceneObject* heading = AddWidget(card, std::string(name) + "Heading", {0.5f, 1.0f}, {0.0f, top},
+                                     {size.x, kHeadingHeight}, {0.5f, 1.0f});
     AddLocalizedText(*heading, headingCode, kHeadingSize, UIPalette::kGrape);
-    SceneObject* scores =
-        AddWidget(card, std::string(name) + "Scores", {0.5f, 1.0f}, {x, -340.0f}, kColumnSize, {0.5f, 1.0f});
+    SceneObject* scores = AddWidget(card, std::string(name) + "Scores", {0.5f, 1.0f},
+                                    {0.0f, top - kHeadingHeight}, size, {0.5f, 1.0f});
     auto* text = scores->AddComponent<Text>();
     text->fontSize = kScoreSize;
     text->color = UIPalette::kInk;
@@ -52,8 +57,8 @@ std::shared_ptr<SceneObject> BuildLeaderboardScreen() {
     SceneObject* title =
         AddWidget(*card, "Title", {0.5f, 1.0f}, {0.0f, -120.0f}, {800.0f, 140.0f}, {0.5f, 0.5f});
     AddLocalizedText(*title, "leaderboard_title", kTitleSize, UIPalette::kInk);
-    manager->distanceScores = AddColumn(*card, "Distance", -230.0f, "leaderboard_distance");
-    manager->deathScores = AddColumn(*card, "Deaths", 230.0f, "leaderboard_deaths");
+    manager->distanceScores = AddBoard(*card, "Distance", kDistanceTop, kDistanceSize, "leaderboard_distance");
+    manager->deathScores = AddBoard(*card, "Deaths", kDeathsTop, kDeathsSize, "leaderboard_deaths");
 
     Button* close = AddLabelledButton(*card, "CloseButton", {0.5f, 0.0f}, {0.0f, 80.0f}, kCloseSize,
                                       UIPalette::kGrapeButton, "btn_close", kHeadingSize);

@@ -60,6 +60,7 @@ void AddVolumeSlider(SceneObject& card, float y) {
     auto* slider = object->AddComponent<Slider>();
     auto* volume = object->AddComponent<VolumeSlider>();
     slider->onValueChanged.AddListener(volume, &VolumeSlider::OnValueChanged);
+    slider->onRelease.AddListener(volume, &VolumeSlider::OnRelease);
     // Track and handle keep half a knob from the ends, so the knob never leaves the slider.
     float knob = kSliderSize.y;
     glm::vec2 trackSize{kSliderSize.x - knob, kTrackHeight};

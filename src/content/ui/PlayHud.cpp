@@ -29,6 +29,9 @@ constexpr float kRowStep = 0.085f;
 constexpr float kInterstitialChance = 0.3f;
 constexpr float kCoinIconSize = 110.0f;
 constexpr glm::vec2 kCardSize{960.0f, 420.0f};
+constexpr float kScoreSize = 120.0f;
+// Thick enough to read the distance over white cars and pale water alike.
+constexpr float kScoreOutline = 7.0f;
 
 SceneObject* AddAnchor(SceneObject& menu, const char* name, int row) {
     return AddWidget(menu, name, {0.5f, kRowTop - kRowStep * static_cast<float>(row)}, {0.0f, 0.0f},
@@ -131,7 +134,9 @@ void AddCoinPanel(SceneObject& root, PlaySceneUIManager& manager) {
 std::shared_ptr<SceneObject> BuildPlayHud(PlaySceneUIManager& manager) {
     auto root = MakeCanvas("PlayHUD", kSortOrder);
     SceneObject* score = AddWidget(*root, "ScoreText", {0.5f, 1.0f}, {0.0f, -140.0f}, {800.0f, 160.0f});
-    manager.scoreText = AddText(*score, 120.0f, UIPalette::kWhite);
+    manager.scoreText = AddText(*score, kScoreSize, UIPalette::kWhite);
+    manager.scoreText->outlineColor = UIPalette::kInk;
+    manager.scoreText->outlineWidth = kScoreOutline;
     AddDeathMenu(*root, manager);
     AddCoinPanel(*root, manager);
     return root;

@@ -161,6 +161,26 @@ Sprite CoinSprite(float diameter) {
     });
 }
 
+Sprite TickSprite(float diameter) {
+    return FindOrPaint("ui/tick/" + SizeKey({diameter, diameter}), [&] {
+        Image image = Blank({diameter, diameter}, kShapePixelsPerUnit);
+        glm::vec2 c = glm::vec2(image.width(), image.height()) * 0.5f;
+        float r = c.x;
+        FillCircle(image, c, r, UIPalette::kMintButton.lip);
+        FillCircle(image, c, r * 0.86f, UIPalette::kMint);
+        // Two strokes, stamped as round dots along each.
+        const glm::vec2 corner = c + glm::vec2(-0.12f, 0.32f) * r;
+        const glm::vec2 strokes[2][2] = {{c + glm::vec2(-0.45f, 0.0f) * r, corner},
+                                         {corner, c + glm::vec2(0.48f, -0.38f) * r}};
+        for (const auto& stroke : strokes) {
+            for (float t = 0.0f; t <= 1.0f; t += 0.02f) {
+                FillCircle(image, stroke[0] + (stroke[1] - stroke[0]) * t, 0.12f * r, UIPalette::kCream);
+            }
+        }
+        return image;
+    });
+}
+
 Sprite EmblemSprite(float diameter) {
     return FindOrPaint("ui/emblem/" + SizeKey({diameter, diameter}), [&] {
         Image image = Blank({diameter, diameter}, kShapePixelsPerUnit);

@@ -29,6 +29,8 @@ Sprite SwitchSprite(bool on, glm::vec2 size);
 Sprite KnobSprite(float diameter);
 // An Idea Ridadazuv coin: a gold disc with a lamp on its face.
 Sprite CoinSprite(float diameter);
+// An unlocked achievement's mark: a white tick on a green disc.
+Sprite TickSprite(float diameter);
 // The studio's emblem: a round Grue face.
 Sprite EmblemSprite(float diameter);
 

@@ -15,7 +15,11 @@ namespace grue::UIWidgets {
 
 std::shared_ptr<SceneObject> MakeCanvas(std::string name, int sortOrder) {
     auto root = SceneObject::Create(std::move(name));
-    root->AddComponent<Canvas>()->sortOrder = sortOrder;
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->sortOrder = sortOrder;
+    // A landscape window keeps the portrait sizes: the screens spread out to its sides instead
+    // of growing with its width over the Grue.
+    canvas->scaleMode = Canvas::ScaleMode::Expand;
     return root;
 }
 

@@ -16,7 +16,8 @@ class Picture;
 class SceneObject;
 
 // Small builders for the screens' widgets. Positions and sizes are in canvas units of the
-// reference screen (1080 × 2340, portrait).
+// reference screen (1080 × 2340, portrait); a screen of another shape fits the reference screen
+// and gives the widgets anchored to its edges the extra room.
 namespace UIWidgets {
 
 // A screen of widgets, drawn above the canvases of lower sort order.

@@ -12,6 +12,12 @@ void Clock::BeginFrame() {
     now_ = WallNow();
 }
 
+void Clock::BeginPausedFrame() {
+    ElapsedSinceLastFrame();
+    deltaTime_ = 0.0f;
+    now_ = WallNow();
+}
+
 double RealClock::ElapsedSinceLastFrame() {
     auto now = std::chrono::steady_clock::now();
     double elapsed = started_ ? std::chrono::duration<double>(now - last_).count() : 0.0;

@@ -18,6 +18,9 @@ public:
 
     // Starts a new frame and latches its times.
     void BeginFrame();
+    // A frame while the application is paused: the wall clock moves on, the game's time does not,
+    // and the next frame's step does not count the pause.
+    void BeginPausedFrame();
 
     float deltaTime() const { return deltaTime_; }
     double time() const { return time_; }

@@ -306,6 +306,7 @@ void Engine::ForEachLive(F&& f) {
 }
 
 void Engine::SendApplicationPause(bool paused) {
+    paused_ = paused;
     ForEachLive([&](Component& c) { c.OnApplicationPause(paused); });
 }
 
@@ -359,6 +360,12 @@ void Engine::CompactLive() {
 }
 
 void Engine::Step() {
+    if (paused_) {
+        clock_->BeginPausedFrame();
+        input_->Clear();
+        for (auto* system : systems_) system->Render();
+        return;
+    }
     scenes_.ProcessPendingLoad();
     clock_->BeginFrame();
     input_->BeginFrame();

@@ -99,7 +99,10 @@ public:
     std::vector<T*> FindObjectsOfType();
 
     // --- application events ---
+    // While paused (minimised, hidden) the game stands still: frames only draw the last picture,
+    // its time does not run and touches are dropped, as a phone's game stops in the background.
     void SendApplicationPause(bool paused);
+    bool paused() const { return paused_; }
     void SendApplicationFocus(bool focused);
     // The quit path: every component hears OnApplicationQuit (the status store saves there).
     void SendApplicationQuit();
@@ -163,6 +166,7 @@ private:
     int screenHeight_;
     std::filesystem::path dataDirectory_;
     bool quitRequested_ = false;
+    bool paused_ = false;
     bool liveDirty_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 
 namespace grue {
 
@@ -12,6 +13,11 @@ SceneObject* Scene::AddRoot(std::shared_ptr<SceneObject> object) {
     object->scene_ = this;
     roots_.push_back(std::move(object));
     return raw;
+}
+
+SceneObject* Scene::FindRoot(std::string_view name) const {
+    auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r->name() == name; });
+    return it == roots_.end() ? nullptr : it->get();
 }
 
 void Scene::RemoveRoot(const SceneObject* object) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace grue {
@@ -22,6 +23,8 @@ public:
 
     // Adds a new root object; while the scene is still being built it stays dormant.
     SceneObject* AddRoot(std::shared_ptr<SceneObject> object);
+    // The first root of that name, or null: how a recipe's later steps wire to earlier ones.
+    SceneObject* FindRoot(std::string_view name) const;
 
 private:
     friend class Engine;

@@ -19,13 +19,22 @@ struct AchievementState {
     bool operator==(const AchievementState&) const = default;
 };
 
+// One score on a leaderboard and the local date it was reported ("yyyy/MM/dd"; empty when the
+// platform does not know it).
+struct LeaderboardScore {
+    std::int64_t score = 0;
+    std::string date;
+
+    bool operator==(const LeaderboardScore&) const = default;
+};
+
 // The game-services platform (sign-in, leaderboards, achievements) as the game sees it. A mobile
 // store's SDK would sit behind this; the desktop build has LocalGameServices. Completions may come
 // later than the call, as a real service's do; a null completion is allowed.
 class GameServicesPlatform {
 public:
     using Completion = std::function<void(bool success)>;
-    using ScoresLoaded = std::function<void(std::vector<std::int64_t> scoresBestFirst)>;
+    using ScoresLoaded = std::function<void(std::vector<LeaderboardScore> scoresBestFirst)>;
     using AchievementsLoaded = std::function<void(std::vector<AchievementState> achievements)>;
 
     virtual ~GameServicesPlatform() = default;

@@ -44,9 +44,12 @@ void LocalGameServices::ReportScore(std::string_view leaderboardId, std::int64_t
         return;
     }
     KeyValueStore& store = Engine::Current().store();
-    std::vector<std::int64_t> scores = ServiceRecords::ReadScores(store, leaderboardId);
+    std::vector<LeaderboardScore> scores = ServiceRecords::ReadScores(store, leaderboardId);
+    LeaderboardScore entry{score, Engine::Current().clock().Now().Format("yyyy/MM/dd")};
     // After the equal scores already there: the earlier run keeps its place.
-    scores.insert(std::upper_bound(scores.begin(), scores.end(), score, std::greater<>()), score);
+    auto place = std::upper_bound(scores.begin(), scores.end(), entry,
+                                  [](const LeaderboardScore& a, const LeaderboardScore& b) { return a.score > b.score; });
+    scores.insert(place, std::move(entry));
     if (scores.size() > kMaxScores) scores.resize(kMaxScores);
     ServiceRecords::WriteScores(store, leaderboardId, scores);
     Trace("Score " + std::to_string(score) + " reported to " + std::string(leaderboardId));
@@ -73,7 +76,13 @@ void LocalGameServices::UpdateAchievement(std::string_view achievementId, Change
     }
     KeyValueStore& store = Engine::Current().store();
     AchievementState state = ServiceRecords::ReadAchievement(store, achievementId);
+    const AchievementState before = state;
     change(state);
+    // The game repeats its checks (every save, every landing); a repeat changes nothing stored.
+    if (state == before) {
+        Complete(done, true);
+        return;
+    }
     ServiceRecords::WriteAchievement(store, state);
     char percent[32];
     std::snprintf(percent, sizeof percent, "%g%%", state.percentCompleted);

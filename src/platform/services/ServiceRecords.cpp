@@ -47,15 +47,27 @@ bool FitsScore(const Json& element) {
     return element.is_number_integer();
 }
 
-std::optional<std::vector<std::int64_t>> ScoresFromJson(const Json& json) {
+std::optional<LeaderboardScore> ScoreFromJson(const Json& element) {
+    if (FitsScore(element)) return LeaderboardScore{element.get<std::int64_t>(), {}};
+    if (!element.is_object()) return std::nullopt;
+    auto score = element.find("score");
+    auto date = element.find("date");
+    if (score == element.end() || !FitsScore(*score)) return std::nullopt;
+    if (date != element.end() && !date->is_string()) return std::nullopt;
+    return LeaderboardScore{score->get<std::int64_t>(), date == element.end() ? "" : date->get<std::string>()};
+}
+
+std::optional<std::vector<LeaderboardScore>> ScoresFromJson(const Json& json) {
     if (!json.is_array()) return std::nullopt;
-    std::vector<std::int64_t> scores;
+    std::vector<LeaderboardScore> scores;
     for (const Json& element : json) {
-        if (!FitsScore(element)) return std::nullopt;
-        scores.push_back(element.get<std::int64_t>());
+        std::optional<LeaderboardScore> score = ScoreFromJson(element);
+        if (!score) return std::nullopt;
+        scores.push_back(std::move(*score));
     }
     // A hand-edited list still comes out best first.
-    std::stable_sort(scores.begin(), scores.end(), std::greater<>());
+    std::stable_sort(scores.begin(), scores.end(),
+                     [](const LeaderboardScore& a, const LeaderboardScore& b) { return a.score > b.score; });
     return scores;
 }
 
@@ -82,18 +94,20 @@ auto AchievementReader(std::string_view id) {
 
 }  // namespace
 
-std::vector<std::int64_t> ServiceRecords::ReadScores(const KeyValueStore& store,
-                                                     std::string_view leaderboardId) {
+std::vector<LeaderboardScore> ServiceRecords::ReadScores(const KeyValueStore& store,
+                                                         std::string_view leaderboardId) {
     auto loaded =
-        Load<std::vector<std::int64_t>>(store, Key(kLeaderboardPrefix, leaderboardId), ScoresFromJson);
-    return loaded.record.value_or(std::vector<std::int64_t>{});
+        Load<std::vector<LeaderboardScore>>(store, Key(kLeaderboardPrefix, leaderboardId), ScoresFromJson);
+    return loaded.record.value_or(std::vector<LeaderboardScore>{});
 }
 
 void ServiceRecords::WriteScores(KeyValueStore& store, std::string_view leaderboardId,
-                                 const std::vector<std::int64_t>& scoresBestFirst) {
+                                 const std::vector<LeaderboardScore>& scoresBestFirst) {
     std::string key = Key(kLeaderboardPrefix, leaderboardId);
-    bool unreadable = Load<std::vector<std::int64_t>>(store, key, ScoresFromJson).unreadable;
-    Store(store, key, Json(scoresBestFirst), unreadable);
+    bool unreadable = Load<std::vector<LeaderboardScore>>(store, key, ScoresFromJson).unreadable;
+    Json json = Json::array();
+    for (const LeaderboardScore& s : scoresBestFirst) json.push_back({{"score", s.score}, {"date", s.date}});
+    Store(store, key, json, unreadable);
 }
 
 AchievementState ServiceRecords::ReadAchievement(const KeyValueStore& store, std::string_view achievementId) {

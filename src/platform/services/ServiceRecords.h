@@ -12,7 +12,8 @@ namespace grue {
 class KeyValueStore;
 
 // How the desktop game services keep their records in the game's key-value store: one key per
-// leaderboard ("LEADERBOARD.<id>", a JSON list of scores, best first) and one per achievement
+// leaderboard ("LEADERBOARD.<id>", a JSON list of {"score", "date"} objects, best first; a plain
+// number, as older records hold, is a score without a date) and one per achievement
 // ("ACHIEVEMENT.<id>", a JSON object). A record that cannot be read counts as empty; before it is
 // first overwritten, its text is kept under the same key + ".unreadable", so nothing the player
 // earned is destroyed by a bad write elsewhere.
@@ -22,9 +23,9 @@ public:
     static constexpr std::string_view kAchievementPrefix = "ACHIEVEMENT.";
     static constexpr std::string_view kUnreadableSuffix = ".unreadable";
 
-    static std::vector<std::int64_t> ReadScores(const KeyValueStore& store, std::string_view leaderboardId);
+    static std::vector<LeaderboardScore> ReadScores(const KeyValueStore& store, std::string_view leaderboardId);
     static void WriteScores(KeyValueStore& store, std::string_view leaderboardId,
-                            const std::vector<std::int64_t>& scoresBestFirst);
+                            const std::vector<LeaderboardScore>& scoresBestFirst);
 
     // An achievement without a readable record: locked, hidden, no progress.
     static AchievementState ReadAchievement(const KeyValueStore& store, std::string_view achievementId);

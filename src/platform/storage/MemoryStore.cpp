@@ -9,6 +9,7 @@ std::optional<std::string> MemoryStore::Get(std::string_view key) const {
 }
 
 void MemoryStore::Set(std::string_view key, std::string_view value) {
+    ++writes_;
     values_.insert_or_assign(std::string(key), std::string(value));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 
 #include "platform/storage/KeyValueStore.h"
@@ -14,7 +15,11 @@ public:
     void Delete(std::string_view key) override;
     std::vector<std::string> Keys() const override;
 
+    // How many times Set was called, so a test can see a write that changed nothing.
+    std::size_t writes() const { return writes_; }
+
 private:
+    std::size_t writes_ = 0;
     std::map<std::string, std::string, std::less<>> values_;
 };
 

@@ -22,6 +22,9 @@ float Canvas::scaleFactor() const {
     Engine& engine = Engine::Current();
     glm::vec2 screen(engine.screenWidth(), engine.screenHeight());
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
+    if (scaleMode == ScaleMode::Expand) {
+        return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
+    }
     // Blending in log space keeps a width-up and a height-down screen symmetric.
     float logWidth = std::log2(screen.x / referenceResolution.x);
     float logHeight = std::log2(screen.y / referenceResolution.y);

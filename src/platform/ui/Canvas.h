@@ -14,7 +14,17 @@ namespace grue {
 // corner with that scale, which makes the world positions of its widgets screen pixels.
 class Canvas : public Cloneable<Canvas> {
 public:
+    enum class ScaleMode {
+        // By the width ratio, the height ratio, or a blend of the two (matchWidthOrHeight).
+        MatchWidthOrHeight,
+        // By the smaller of the two ratios: the whole reference screen fits, and a screen of
+        // another shape gets more canvas on its longer side, so widgets anchored to the edges
+        // move out to them instead of growing over the middle.
+        Expand,
+    };
+
     glm::vec2 referenceResolution{1080.0f, 2340.0f};
+    ScaleMode scaleMode = ScaleMode::MatchWidthOrHeight;
     // 0 scales by the width ratio, 1 by the height ratio, between blends the two.
     float matchWidthOrHeight = 0.0f;
     // Canvases are drawn in ascending order; higher ones lie on top and get touches first.

@@ -29,6 +29,10 @@ void Slider::OnDrag(const PointerEvent& e) {
     SetFromScreenPoint(e.position);
 }
 
+void Slider::OnPointerUp(const PointerEvent&) {
+    onRelease.Invoke(value_);
+}
+
 void Slider::SetFromScreenPoint(glm::vec2 screenPoint) {
     auto* rect = GetComponent<UIRect>();
     if (!rect || rect->rect().width <= 0.0f) return;

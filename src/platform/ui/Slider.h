@@ -18,6 +18,8 @@ public:
     // Placed at the value.
     Ref<UIRect> handleRect;
     UIEvent<float> onValueChanged;
+    // The finger that set the value has let go; the listeners hear the value it settled on.
+    UIEvent<float> onRelease;
 
     float value() const { return value_; }
     // Clamped into the range; the listeners hear a value that changed.
@@ -33,6 +35,7 @@ public:
     bool UsesDragThreshold() const override { return false; }
     void OnPointerDown(const PointerEvent& e) override;
     void OnDrag(const PointerEvent& e) override;
+    void OnPointerUp(const PointerEvent& e) override;
 
 private:
     void SetFromScreenPoint(glm::vec2 screenPoint);

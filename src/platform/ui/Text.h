@@ -22,6 +22,10 @@ public:
     TextAnchor alignment = TextAnchor::MiddleCenter;
     // On: lines break at the rectangle's width; off: they run past it.
     bool wrap = false;
+    // A rim around every glyph, so the text reads over any picture; none while the width is 0.
+    // The width is in canvas units, like the font size.
+    glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+    float outlineWidth = 0.0f;
 
     const std::string& text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }

@@ -10,41 +10,19 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Color32.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/LineBreaker.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
 
 namespace grue {
 namespace {
 
-std::size_t FirstCharacterBytes(std::string_view text) {
-    std::size_t n = 1;
-    while (n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) ++n;
-    return n;
-}
-
 // Lines of a text as they are shown: its own line breaks, and with wrapping on, breaks where a
 // line would pass the width.
 std::vector<std::string_view> BreakLines(ImFont& font, float size, std::string_view text, float wrapWidth) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t newline = text.find('\n', start);
-        std::string_view line =
-            text.substr(start, newline == std::string_view::npos ? newline : newline - start);
-        while (wrapWidth > 0.0f && !line.empty()) {
-            const char* cut = font.CalcWordWrapPositionA(size / font.FontSize, line.data(),
-                                                         line.data() + line.size(), wrapWidth);
-            // A box narrower than one glyph still shows a character per line.
-            std::size_t taken = cut > line.data() ? cut - line.data() : FirstCharacterBytes(line);
-            if (taken >= line.size()) break;
-            lines.push_back(line.substr(0, taken));
-            line.remove_prefix(taken);
-            while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-        }
-        lines.push_back(line);
-        if (newline == std::string_view::npos) return lines;
-        start = newline + 1;
-    }
+    return LineBreaker::Break(text, wrapWidth, [&](std::string_view piece) {
+        return font.CalcTextSizeA(size, FLT_MAX, 0.0f, piece.data(), piece.data() + piece.size()).x;
+    });
 }
 
 }  // namespace
@@ -109,6 +87,8 @@ void UIDrawer::DrawText(const Text& text, const UINode& node) {
     int row = static_cast<int>(text.alignment) / 3;     // upper, middle, lower
     float top = row == 0 ? box.y + box.height : row == 1 ? box.center().y + height * 0.5f : box.y + height;
     ImU32 color = ColorOf(ToColor32(text.color), node.alpha);
+    const float rim = text.outlineWidth * glm::length(glm::vec3(node.toScreen[1]));
+    ImU32 rimColor = ColorOf(ToColor32(text.outlineColor), node.alpha);
     for (const auto& line : lines) {
         const char* begin = line.data();
         const char* end = line.data() + line.size();
@@ -116,6 +96,16 @@ void UIDrawer::DrawText(const Text& text, const UINode& node) {
         float left = column == 0   ? box.x
                      : column == 1 ? box.center().x - width * 0.5f
                                    : box.x + box.width - width;
+        // The rim is the glyphs drawn around the place in eight directions, under the text.
+        if (rim > 0.0f) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                for (int dy = -1; dy <= 1; ++dy) {
+                    if (dx == 0 && dy == 0) continue;
+                    glm::vec2 offset = glm::normalize(glm::vec2(dx, dy)) * rim;
+                    list_.AddText(font, size, ToImGui({left + offset.x, top + offset.y}), rimColor, begin, end);
+                }
+            }
+        }
         list_.AddText(font, size, ToImGui({left, top}), color, begin, end);
         top -= size;
     }
