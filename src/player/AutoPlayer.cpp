@@ -87,7 +87,9 @@ void AutoPlayer::Update() {
         case PlayStatus::Dead:
             // Once the menu has faded in, as a player sees it.
             // A stalling bot stays with the broken screen, so it can be looked at.
-            if (DeathMenuShown() && !stall && !PressButton({"GachaButton", "SpecialGachaButton"}, now)) {
+            // The home screen has a gacha button of its own, out of sight behind the menu.
+            if (DeathMenuShown() && !stall &&
+                !PressButton({"GachaButton", "SpecialGachaButton"}, now, DeathMenu())) {
                 PressButton({"RestartButton", "SpRestartButton"}, now);
             }
             return;
@@ -123,6 +125,19 @@ Player* AutoPlayer::FindPlayer() {
     return player.get();
 }
 
+const SceneObject* AutoPlayer::DeathMenu() {
+    const PlaySceneUIManager* screen = PlaySceneUIManager::Instance;
+    const TransparencyGroup* menu = screen ? screen->deathMenuCanvas.get() : nullptr;
+    return menu ? menu->gameObject() : nullptr;
+}
+
+bool AutoPlayer::IsUnder(const SceneObject& object, const SceneObject& ancestor) {
+    for (const SceneObject* o = &object; o; o = o->parent()) {
+        if (o == &ancestor) return true;
+    }
+    return false;
+}
+
 bool AutoPlayer::DeathMenuShown() const {
     const PlaySceneUIManager* screen = PlaySceneUIManager::Instance;
     const TransparencyGroup* menu = screen ? screen->deathMenuCanvas.get() : nullptr;
@@ -130,9 +145,10 @@ bool AutoPlayer::DeathMenuShown() const {
 }
 
 // The first shown button of those names, pressed in its middle.
-bool AutoPlayer::PressButton(std::initializer_list<std::string_view> names, double now) {
+bool AutoPlayer::PressButton(std::initializer_list<std::string_view> names, double now, const SceneObject* within) {
     for (Button* button : Engine::Current().FindObjectsOfType<Button>()) {
         SceneObject* object = button->gameObject();
+        if (within && !IsUnder(*object, *within)) continue;
         if (!object->activeInHierarchy() || !button->interactable) continue;
         if (std::find(names.begin(), names.end(), object->name()) == names.end()) continue;
         auto* rect = object->GetComponent<UIRect>();
