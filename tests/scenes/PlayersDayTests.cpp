@@ -8,6 +8,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/TransparencyGroup.h"
+#include "gacha/Gacha.h"
 #include "player/PlaySceneUIManager.h"
 #include "scenes/SceneNames.h"
 #include "support/GameRun.h"
@@ -45,7 +46,7 @@ TEST(PlayersDay, AFirstLaunchGoesThroughTheTitleToTheGachaAndComesHomeWithAGrue)
     EXPECT_EQ(PlaySceneUIManager::Instance, nullptr);
     EXPECT_TRUE(PS::playerSkins.empty()) << "nothing is given before the draw";
 
-    ASSERT_TRUE(run.Press("DrawButton"));
+    ASSERT_TRUE(run.TapReda());
     ASSERT_EQ(PS::playerSkins.size(), 1u);
     EXPECT_EQ(Saved(run)["playerSkins"][0]["skin"], "gu0001");
     ASSERT_TRUE(run.StepUntil([&] { return run.AtHome(); }));
@@ -305,10 +306,14 @@ TEST(PlayersDay, RunAfterRunEachDeathBanksItsCoinsOnceAndRestartsIntoAFreshScene
             const std::string first = screen->deathMenuButtons().front();
             EXPECT_TRUE(first == "RestartButton" || first == "SpRestartButton") << first;
             const int loadsBefore = loads;
-            ASSERT_TRUE(run.StepUntil([&] { return PS::playStatus == PlayStatus::Playing; }, 10.0)) << cause;
-            EXPECT_EQ(loads, loadsBefore + 1) << "the restart reloads the play scene";
-            EXPECT_EQ(PS::coins, before + pay) << "banked once: " << cause;
-            EXPECT_EQ(PS::bonusMode, first == "SpRestartButton");
+            const int drawsBefore = Gacha::drawsMade;
+            const int price = screen->gachaCost;
+            // The bot takes the gacha when the menu offers it, and comes back through its return home.
+            ASSERT_TRUE(run.StepUntil([&] { return PS::playStatus == PlayStatus::Playing; }, 40.0)) << cause;
+            EXPECT_EQ(loads, loadsBefore + 1) << "the restart, or the gacha's return, reloads the play scene";
+            const bool drew = Gacha::drawsMade > drawsBefore;
+            EXPECT_EQ(PS::coins, before + pay - (drew ? price : 0)) << "banked once: " << cause;
+            if (!drew) EXPECT_EQ(PS::bonusMode, first == "SpRestartButton");
             causes.insert(cause == "Drowned" ? "water" : cause == "FallenDown" ? "fall" : "vehicle");
         }
         if (causes.count("water") && causes.count("vehicle")) break;
