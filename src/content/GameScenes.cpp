@@ -14,7 +14,7 @@ void RegisterGameScenes(SceneManager& scenes, const GameSceneOptions& options) {
     RegisterSkinTemplates();
     RegisterStartScene(scenes);
     RegisterPlayScene(scenes, options.autoplay, options.autoplayStall);
-    RegisterGachaScene(scenes);
+    RegisterGachaScene(scenes, options.autoplay);
     RegisterPhotoScene(scenes);
 }
 

@@ -13,6 +13,7 @@
 #include "player/ChargeManager.h"
 #include "player/Nearest.h"
 #include "player/PlaySceneUIManager.h"
+#include "scenes/SceneNames.h"
 #include "state/PlayerStatus.h"
 
 namespace grue {
@@ -80,6 +81,11 @@ void AutoPlayer::Update() {
     if (!PlayerStatus::playable) return;
     double now = engine.clock().time();
     if (now < nextDecisionTime_) return;
+    // A run started in the gacha (--scene) is in the gacha whatever the status says.
+    if (engine.scenes().activeSceneName() == kGachaScene) {
+        PlayGacha(now);
+        return;
+    }
     switch (PlayerStatus::playStatus) {
         case PlayStatus::Gacha:
             PlayGacha(now);

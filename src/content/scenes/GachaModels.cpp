@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kFigure = "Look";
 // Reda is a head taller than the villagers of the strip.
-constexpr float kRedaScale = 2.2f;
+constexpr float kRedaScale = 1.8f;
 
 std::shared_ptr<AnimationClip> Clip(const char* name, float length, bool loop, AnimationTrack track) {
     auto clip = std::make_shared<AnimationClip>();
@@ -85,7 +85,7 @@ std::shared_ptr<SceneObject> MakeGrueRidadazuvModel() {
     auto root = SceneObject::Create("GrueRidadazuv");
     auto look = MakeVoxelModel(kFigure, CoinVoxels());
     look->SetParent(root.get(), false);
-    look->localScale = glm::vec3(2.0f);
+    look->localScale = glm::vec3(1.2f);
     // Clear until the payout fades it in.
     for (Renderer* renderer : root->GetComponentsInChildren<Renderer>(true)) {
         for (Material& material : renderer->materials) material.SetFloat(Material::kAlphaOffset, 0.0f);

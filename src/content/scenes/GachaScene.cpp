@@ -25,6 +25,7 @@
 #include "platform/timeline/SignalReceiver.h"
 #include "platform/timeline/TimelineDirector.h"
 #include "platform/ui/TapTarget.h"
+#include "player/AutoPlayer.h"
 #include "scenes/SceneNames.h"
 
 namespace grue {
@@ -43,12 +44,13 @@ constexpr float kRedaNearProb = 0.15f;
 // His robes turn gold for a special draw.
 const glm::u8vec4 kSpecialRobe{255, 214, 90, 255};
 // --- the stage ---
-const glm::vec3 kSpawnPos{-1.2f, 0.5f, 0.5f};
-const glm::vec3 kStageCentre{0.4f, 1.0f, 3.0f};
-const glm::vec3 kRedaPath[] = {{-6.0f, 0.0f, 9.0f}, {-4.0f, 0.0f, 7.5f}, {-1.0f, 0.0f, 8.0f}, {2.5f, 0.0f, 6.0f},
-                               {3.0f, 0.0f, 3.5f},  {2.0f, 0.0f, 1.5f},  {1.6f, 0.0f, 0.9f}};
-const glm::vec3 kRedaWaitsAt{1.6f, 0.0f, 0.9f};
-const glm::vec3 kRerivazoAt{5.6f, 0.0f, 9.4f};
+// The screen is tall and narrow: the stage runs away from the camera, and Reda winds down it.
+const glm::vec3 kSpawnPos{-0.9f, 0.5f, 0.6f};
+const glm::vec3 kStageCentre{0.0f, 0.8f, 3.5f};
+const glm::vec3 kRedaPath[] = {{2.0f, 0.0f, 12.0f}, {1.4f, 0.0f, 9.5f}, {-1.3f, 0.0f, 7.8f}, {-1.2f, 0.0f, 5.2f},
+                               {0.7f, 0.0f, 3.6f},  {1.0f, 0.0f, 2.0f},  {0.9f, 0.0f, 1.4f}};
+const glm::vec3 kRedaWaitsAt{0.9f, 0.0f, 1.4f};
+const glm::vec3 kRerivazoAt{-2.6f, 0.0f, 12.5f};
 constexpr float kShotBlendSec = 1.0f;
 const glm::vec4 kBackdrop{0.16f, 0.11f, 0.26f, 1.0f};
 
@@ -60,10 +62,10 @@ struct ShotSetting {
 };
 // The wide shot watches Reda's walk; the timeline cuts to the others while it shows the Grue.
 constexpr ShotSetting kShots[] = {
-    {kWideShot, 10, {0.0f, 4.2f, -8.5f}, 45.0f},
-    {kRevealShot, 0, {-1.2f, 6.5f, -3.5f}, 40.0f},
-    {kCloseShot3, 0, {-3.2f, 1.6f, -3.0f}, 30.0f},
-    {kCloseShot4, 0, {1.2f, 1.1f, -2.9f}, 28.0f},
+    {kWideShot, 10, {0.0f, 5.0f, -8.0f}, 60.0f},
+    {kRevealShot, 0, {-0.9f, 5.5f, -2.8f}, 50.0f},
+    {kCloseShot3, 0, {-2.0f, 1.7f, -2.6f}, 40.0f},
+    {kCloseShot4, 0, {0.5f, 1.1f, -2.3f}, 42.0f},
 };
 
 SceneObject* AddMarker(Scene& scene, const char* name, glm::vec3 at) {
@@ -80,9 +82,16 @@ void AddBox(Scene& scene, const char* name, glm::vec3 at, glm::vec3 size, glm::v
 }
 
 void AddStageSet(Scene& scene) {
-    AddBox(scene, "Stage", {0.0f, -0.25f, 3.0f}, {16.0f, 0.5f, 18.0f}, {0.42f, 0.33f, 0.58f, 1.0f}, true);
+    AddBox(scene, "Stage", {0.0f, -0.25f, 6.0f}, {16.0f, 0.5f, 30.0f}, {0.42f, 0.33f, 0.58f, 1.0f}, true);
+    // A carpet marks Reda's way down the stage.
+    AddBox(scene, "Carpet", {0.0f, 0.01f, 7.0f}, {1.4f, 0.02f, 14.0f}, {0.7f, 0.2f, 0.35f, 1.0f}, false);
     AddBox(scene, "Dais", {kSpawnPos.x, -0.05f, kSpawnPos.z}, {1.6f, 0.2f, 1.6f}, {1.0f, 0.79f, 0.24f, 1.0f}, true);
-    AddBox(scene, "Curtain", {0.0f, 4.0f, 11.0f}, {18.0f, 9.0f, 0.4f}, {0.55f, 0.14f, 0.3f, 1.0f}, false);
+    AddBox(scene, "Curtain", {0.0f, 5.0f, 15.0f}, {20.0f, 12.0f, 0.4f}, {0.55f, 0.14f, 0.3f, 1.0f}, false);
+    for (float side : {-1.0f, 1.0f}) {
+        for (float z : {2.0f, 6.0f, 10.0f}) {
+            AddBox(scene, "Pillar", {side * 3.2f, 1.5f, z}, {0.6f, 3.0f, 0.6f}, {0.93f, 0.87f, 0.96f, 1.0f}, false);
+        }
+    }
     auto sun = SceneObject::Create("Sun");
     sun->SetEulerAngles({45.0f, -30.0f, 0.0f});
     sun->AddComponent<Light>()->shadows = true;
@@ -187,12 +196,20 @@ void AddGachaStage(Scene& scene) {
 
 }  // namespace
 
-void RegisterGachaScene(SceneManager& scenes) {
+void RegisterGachaScene(SceneManager& scenes, bool autoplay) {
     SceneRecipe recipe;
     recipe.steps.push_back(AddGameSystems);
     recipe.steps.push_back(AddSceneLoader);
     recipe.steps.push_back([](Scene& scene) { scene.AddRoot(BuildSoundManager()); });
     recipe.steps.push_back(AddGachaStage);
+    // A run started in the gacha brings its own bot; one that came from the play scene stays.
+    if (autoplay) {
+        recipe.steps.push_back([](Scene& scene) {
+            auto bot = SceneObject::Create("AutoPlayer");
+            bot->AddComponent<AutoPlayer>();
+            scene.AddRoot(bot);
+        });
+    }
     scenes.Register(kGachaScene, std::move(recipe));
 }
 
