@@ -75,7 +75,7 @@ TEST_F(HeadlessRun, RunsTheScenesWritesTheReportAndSavesOnQuit) {
 TEST_F(HeadlessRun, AutoplayPlaysRunAfterRunFromAFirstLaunchAndASeedRepeats) {
     LaunchOptions options;
     options.frames = 20000;
-    options.seed = 4;
+    options.seed = 5;
     options.autoplay = true;
     options.now = DateTime::FromCivil(2026, 12, 24, 9, 30, 0);
     auto first = Run(options);
