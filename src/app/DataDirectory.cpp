@@ -1,9 +1,12 @@
 #include "app/DataDirectory.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <system_error>
 
 namespace grue {
@@ -19,9 +22,13 @@ std::optional<std::filesystem::path> DefaultDirectory() {
 
 }  // namespace
 
+std::optional<std::filesystem::path> FindDataDirectory(const std::optional<std::filesystem::path>& given) {
+    return given ? given : DefaultDirectory();
+}
+
 std::optional<std::filesystem::path> PrepareDataDirectory(const std::optional<std::filesystem::path>& given,
                                                           std::string& error) {
-    auto dir = given ? given : DefaultDirectory();
+    auto dir = FindDataDirectory(given);
     if (!dir) {
         error = "grue: no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir DIR";
         return std::nullopt;
@@ -38,6 +45,26 @@ std::optional<std::filesystem::path> PrepareDataDirectory(const std::optional<st
         return std::nullopt;
     }
     return dir;
+}
+
+DataDirectoryLock::DataDirectoryLock(const std::filesystem::path& dir, std::string& error) {
+    const std::filesystem::path file = dir / kFileName;
+    fd_ = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) {
+        error = "grue: cannot make the lock file " + file.string() + ": " + std::strerror(errno);
+        return;
+    }
+    if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+    const int reason = errno;
+    close(fd_);
+    fd_ = -1;
+    error = reason == EWOULDBLOCK
+                ? "grue: the data folder " + dir.string() + " is in use by another copy of the game"
+                : "grue: cannot lock the data folder " + dir.string() + ": " + std::strerror(reason);
+}
+
+DataDirectoryLock::~DataDirectoryLock() {
+    if (fd_ >= 0) close(fd_);
 }
 
 }  // namespace grue

@@ -8,11 +8,13 @@
 #include "app/FrameCapture.h"
 #include "app/HeadlessReport.h"
 #include "app/PrintRecords.h"
+#include "app/Reminders.h"
 #include "app/WindowRun.h"
 #include "app/GameHost.h"
 #include "content/Settings.h"
 #include "platform/core/Engine.h"
 #include "platform/app/Browser.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputScript.h"
 #include "platform/render/HeadlessRenderer.h"
@@ -23,9 +25,10 @@ namespace {
 
 constexpr const char* kStoreFile = "store.db";
 
-std::unique_ptr<KeyValueStore> OpenStore(const std::filesystem::path& dir, std::string& error) {
+std::unique_ptr<KeyValueStore> OpenStore(const std::filesystem::path& dir, SqliteStore::Access access,
+                                         std::string& error) {
     try {
-        return std::make_unique<SqliteStore>(dir / kStoreFile);
+        return std::make_unique<SqliteStore>(dir / kStoreFile, access);
     } catch (const std::exception& e) {
         error = std::string("grue: cannot open the save store: ") + e.what();
         return nullptr;
@@ -34,7 +37,7 @@ std::unique_ptr<KeyValueStore> OpenStore(const std::filesystem::path& dir, std::
 
 bool WriteReport(const std::filesystem::path& file, const nlohmann::ordered_json& report) {
     std::ofstream out(file);
-    out << report.dump(2) << "\n";
+    out << JsonText(report, 2) << "\n";
     return static_cast<bool>(out);
 }
 
@@ -79,26 +82,46 @@ int RunHeadless(const LaunchOptions& options, std::unique_ptr<KeyValueStore> sto
             return 1;
         }
     } else {
-        std::printf("%s\n", report.dump(2).c_str());
+        std::printf("%s\n", JsonText(report, 2).c_str());
     }
     return captureFailed ? 1 : 0;
+}
+
+// Reading the records changes nothing on disk and works beside a running game.
+// --print-records and --notifications read the store, even while the game runs.
+int PrintStoredRecords(const LaunchOptions& options, int (*print)(const KeyValueStore&)) {
+    std::string error;
+    auto dir = FindDataDirectory(options.dataDir);
+    auto store = dir ? OpenStore(*dir, SqliteStore::Access::ReadOnly, error) : nullptr;
+    if (!store) {
+        std::fprintf(stderr, "%s\n", dir ? error.c_str() : "grue: no data folder: pass --data-dir DIR");
+        return 1;
+    }
+    return print(*store);
 }
 
 }  // namespace
 
 int RunGame(const LaunchOptions& options) {
+    if (options.showReminder) return ShowReminder(options.showReminder->first, options.showReminder->second);
+    if (options.printRecords) return PrintStoredRecords(options, PrintRecords);
+    if (options.listNotifications) return PrintStoredRecords(options, ListNotifications);
     std::string error;
     auto dir = PrepareDataDirectory(options.dataDir, error);
     if (!dir) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    auto store = OpenStore(*dir, error);
+    DataDirectoryLock lock(*dir, error);
+    if (!lock.held()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    auto store = OpenStore(*dir, SqliteStore::Access::ReadWrite, error);
     if (!store) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    if (options.printRecords) return PrintRecords(*store);
     // The command line changes this run's settings only: a caller running the game again in the
     // same process (the tests do) starts from the settings it had.
     struct RestoreSettings {

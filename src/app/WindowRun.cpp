@@ -9,15 +9,18 @@
 
 #include "app/FrameCapture.h"
 #include "app/GameHost.h"
+#include "app/LanguageAtStart.h"
 #include "app/StartupMarks.h"
 #include "content/audio/GameSounds.h"
 #include "content/text/TextTables.h"
 #include "platform/app/EventPump.h"
 #include "platform/app/FrameLimiter.h"
 #include "platform/app/Window.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/locale/Localization.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/services/DesktopNotifications.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/UISystem.h"
 
@@ -30,16 +33,13 @@ constexpr double kTargetFrameRate = 60.0;
 
 int RunWindowed(const LaunchOptions& options, std::unique_ptr<KeyValueStore> store,
                 const std::filesystem::path& dataDir, const std::optional<InputScript>& script) {
-    // The font atlas and the game's synthesised sounds are a good part of start-up and need
-    // nothing of the window: they are made beside its creation. The texts are read here, once.
+    // The font atlas needs nothing of the window: it is built beside the window's creation. The
+    // first frame needs only the face of the language it shows; the others follow after it.
     RegisterTextTables();
-    auto fonts = std::async(std::launch::async, [texts = AllLocalizedTexts()] {
-        auto built = std::make_unique<UIFonts>();
-        built->Build(texts);
-        built->PrepareTexture();
-        return built;
-    });
-    auto sounds = std::async(std::launch::async, [] { GameSounds(); });
+    auto fonts = UIFonts::BuildInBackground(AllLocalizedTexts(), LanguageAtStart(*store));
+    // The game's synthesised sounds are first heard in the play scene, which loads behind the
+    // loading screen: they are made after the first frame, leaving the cores to it until then.
+    std::future<void> sounds;
     std::unique_ptr<Window> window;
     try {
         window = options.screenGiven
@@ -78,6 +78,7 @@ int RunWindowed(const LaunchOptions& options, std::unique_ptr<KeyValueStore> sto
     for (std::int64_t frame = 0; !options.framesGiven || frame < options.frames; ++frame) {
         if (!events.Poll()) break;
         if (script && !script->Apply(frame, engine)) break;
+        host.audio().TakeOpenedCard();
         engine.Step();
         if (options.capture && frame == options.capture->frame &&
             !WriteFrameCapture(*renderer, options.capture->file)) {
@@ -85,11 +86,13 @@ int RunWindowed(const LaunchOptions& options, std::unique_ptr<KeyValueStore> sto
         }
         window->Swap();
         startup.AfterFrame(engine);
+        if (!sounds.valid()) sounds = std::async(std::launch::async, [] { GameSounds(); });
         if (!window->vsync()) limiter.Wait();
         if (engine.quitRequested()) break;
     }
     // The application-quit path: this is where the status store saves.
     engine.SendApplicationQuit();
+    host.notifications().HandOverToTimers();
     // The interface's GL objects go before the context does.
     host.ui().ShutdownRendering();
     renderer->RemoveOverlayPass(&host.ui());

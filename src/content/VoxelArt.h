@@ -13,9 +13,10 @@ inline glm::vec4 Shade(const glm::vec4& colour, float factor) {
 }
 
 // A fixed scatter over voxel cells, the same on every build: speckles, bark, ragged edges.
-inline std::uint32_t VoxelHash(glm::ivec3 c) {
-    auto h = static_cast<std::uint32_t>(c.x * 73856093) ^ static_cast<std::uint32_t>(c.y * 19349663) ^
-             static_cast<std::uint32_t>(c.z * 83492791);
+constexpr std::uint32_t VoxelHash(glm::ivec3 c) {
+    // Unsigned all the way: the products wrap by definition, where signed ones would overflow.
+    const auto cell = glm::uvec3(c);
+    std::uint32_t h = (cell.x * 73856093u) ^ (cell.y * 19349663u) ^ (cell.z * 83492791u);
     h ^= h >> 13;
     h *= 0x5bd1e995u;
     return h ^ (h >> 15);

@@ -17,6 +17,7 @@
 #include "state/PlayerProfile.h"
 #include "state/PlayerStatus.h"
 #include "state/ScreenShot.h"
+#include "state/UniUtil.h"
 
 namespace grue {
 namespace {
@@ -97,7 +98,7 @@ void Player::CountDeath(CauseOfDeath cause) {
                              [&](const DeathRule& r) { return r.cause == cause; });
     if (rule == std::end(kDeathRules)) return;
     PlayerProfile* profile = PlayerProfile::Instance;
-    if (profile) (profile->*rule->setCount)((profile->*rule->count)() + 1);
+    if (profile) (profile->*rule->setCount)(UniUtil::SaturatingAdd((profile->*rule->count)(), 1));
     if (rule->sound) PlaySE(this->*rule->sound);
     // The backward hop off the strip took the controls away; the next run needs them back.
     if (cause == CauseOfDeath::FallenDown) PlayerStatus::playable = true;

@@ -1,5 +1,6 @@
 #include "scenes/LoginBonus.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <exception>
@@ -23,6 +24,7 @@ const GlobalReset resetState([] {
 });
 
 constexpr double kSecondsPerHour = 3600.0;
+constexpr double kSecondsPerYear = 365.25 * 24.0 * kSecondsPerHour;
 
 std::string DoubleText(double value) {
     char buffer[32];
@@ -80,6 +82,20 @@ void LoginBonus::ReadNetworkTime() {
     } catch (const std::exception& e) {
         Log::Message(e.what());
     }
+    if (nowDate != DateTime::MinValue() && !IsPlausible(nowDate)) {
+        Log::Message("The network time is not plausible:" + nowDate.ToString());
+        nowDate = DateTime::MinValue();
+    }
+}
+
+bool LoginBonus::IsPlausible(DateTime networkTime) const {
+    const DateTime device = Engine::Current().clock().Now();
+    const DateTime latest = std::max(device, earliestNetworkTime).AddSeconds(networkTimeYearsAhead * kSecondsPerYear);
+    return networkTime >= earliestNetworkTime && networkTime <= latest;
+}
+
+DateTime LoginBonus::GetNowDate() const {
+    return std::max(Engine::Current().clock().Now(), nowDate);
 }
 
 }  // namespace grue

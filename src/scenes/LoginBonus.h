@@ -21,7 +21,9 @@ public:
         : Cloneable(other),
           intervalHours(other.intervalHours),
           timeServerUrl(other.timeServerUrl),
-          holdsFrames(other.holdsFrames) {}
+          holdsFrames(other.holdsFrames),
+          earliestNetworkTime(other.earliestNetworkTime),
+          networkTimeYearsAhead(other.networkTimeYearsAhead) {}
 
     static inline bool isChecked = false;
     static LoginBonus* Instance;
@@ -34,15 +36,25 @@ public:
     std::string timeServerUrl;
     // No frame passes until the answer is in, as if the check blocked the game.
     bool holdsFrames = false;
+    // A network time outside [earliestNetworkTime, the later of the device clock and that date
+    // plus networkTimeYearsAhead years] is no answer: a server's clock is not trusted into
+    // the past before the game existed, nor far into the future.
+    DateTime earliestNetworkTime = DateTime::MinValue();
+    int networkTimeYearsAhead = 2;
 
     // The check: the request runs on a worker thread while the frames go on, so the loading
     // screen keeps counting; the rest of the check follows its answer.
     void Start() override;
     void OnDestroy() override;
 
+    // The time a collected bonus is stored with: the later of the device's clock and the network
+    // time, so a clock set back cannot collect early.
+    DateTime GetNowDate() const;
+
 private:
     Routine FinishCheck(DateTime last);
     void ReadNetworkTime();
+    bool IsPlausible(DateTime networkTime) const;
 
     std::future<DateTime> request_;
 };

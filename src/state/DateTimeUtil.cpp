@@ -24,6 +24,8 @@ DateTime DateTimeUtil::FetchNowDate(const std::string& url) {
 
     const auto header = response.Header("Date");
     if (!header) throw std::runtime_error("The time server sent no Date header");
+    // Two clocks in one answer: neither can be trusted.
+    if (response.HeaderCount("Date") > 1) throw std::runtime_error("The time server sent more than one Date header");
     const auto unixSeconds = ParseHttpDate(*header);
     if (!unixSeconds) throw std::runtime_error("The time server sent an unreadable Date header");
 

@@ -17,7 +17,7 @@ public:
 
     // Runs on a worker thread. Completes with the server's time in local time, with
     // DateTime::MinValue() when the server answered without success, or with an error when no
-    // answer came or it had no usable Date header.
+    // answer came or it had no usable Date header (none, an unreadable one, or more than one).
     static std::future<DateTime> GetNowDate(const std::string& url);
 
     DateTimeUtil() = delete;

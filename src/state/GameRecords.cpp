@@ -1,56 +1,55 @@
 #include "state/GameRecords.h"
 
 #include "state/JsonFields.h"
+#include "state/JsonWriter.h"
 
 namespace grue {
 namespace {
 
-Json ToJson(const DeathSaveData& death);
-Json ToJson(const PlayerSkinSaveData& skin);
-Json ToJson(const ScreenShotData& shot);
+void Write(JsonWriter& out, const DeathSaveData& death) {
+    out.BeginObject();
+    out.Key("causeOfDeath").String(death.causeOfDeath);
+    out.Key("count").Int(death.count);
+    out.Members(death.otherMembers).EndObject();
+}
+
+void Write(JsonWriter& out, const PlayerSkinSaveData& skin) {
+    out.BeginObject();
+    out.Key("skin").String(skin.skin);
+    out.Key("deathSaveDatas").BeginArray();
+    for (const auto& death : skin.deathSaveDatas) Write(out, death);
+    out.EndArray();
+    out.Key("maxDistance").Int(skin.maxDistance);
+    out.Members(skin.otherMembers).EndObject();
+}
+
+void Write(JsonWriter& out, const ScreenShotData& shot) {
+    out.BeginObject();
+    out.Key("distance").Int(shot.distance);
+    out.Key("messageCode").String(shot.messageCode);
+    out.Key("date").String(shot.date);
+    out.Key("photoName").String(shot.photoName);
+    out.Key("deathCount").Int(shot.deathCount);
+    out.Key("causeOfDeath").String(shot.causeOfDeath);
+    out.Members(shot.otherMembers).EndObject();
+}
+
+void Write(JsonWriter& out, const OptionData& options) {
+    out.BeginObject();
+    out.Key("volume").Float(options.volume);
+    out.Key("effect").Bool(options.effect);
+    out.Key("pushNotification").Bool(options.pushNotification);
+    out.Key("screenshot").Bool(options.screenshot);
+    out.Key("language").String(options.language);
+    out.Key("quality").Int(options.quality);
+    out.Members(options.otherMembers).EndObject();
+}
 
 template <class T>
-Json ToJsonArray(const std::vector<T>& records) {
-    Json json = Json::array();
-    for (const auto& record : records) json.push_back(ToJson(record));
-    return json;
-}
-
-Json ToJson(const OptionData& options) {
-    Json json = Json::object();
-    json["volume"] = JsonFloat(options.volume);
-    json["effect"] = options.effect;
-    json["pushNotification"] = options.pushNotification;
-    json["screenshot"] = options.screenshot;
-    json["language"] = options.language;
-    json["quality"] = options.quality;
-    return json;
-}
-
-Json ToJson(const DeathSaveData& death) {
-    Json json = Json::object();
-    json["causeOfDeath"] = death.causeOfDeath;
-    json["count"] = death.count;
-    return json;
-}
-
-Json ToJson(const PlayerSkinSaveData& skin) {
-    Json json = Json::object();
-    json["skin"] = skin.skin;
-    json["deathSaveDatas"] = ToJsonArray(skin.deathSaveDatas);
-    json["maxDistance"] = skin.maxDistance;
-    return json;
-}
-
-Json ToJson(const ScreenShotData& shot) {
-    Json json = Json::object();
-    json["distance"] = shot.distance;
-    json["messageCode"] = shot.messageCode;
-    json["date"] = shot.date;
-    json["photoName"] = shot.photoName;
-    json["deathCount"] = shot.deathCount;
-    json["causeOfDeath"] = shot.causeOfDeath;
-    return json;
+void WriteArray(JsonWriter& out, const char* key, const std::vector<T>& records) {
+    out.Key(key).BeginArray();
+    for (const auto& record : records) Write(out, record);
+    out.EndArray();
 }
 
 OptionData ReadOptionData(const Json& json) {
@@ -61,6 +60,8 @@ OptionData ReadOptionData(const Json& json) {
     ReadMember(json, "screenshot", options.screenshot);
     ReadMember(json, "language", options.language);
     ReadMember(json, "quality", options.quality);
+    options.otherMembers =
+        OtherMembers(json, {"volume", "effect", "pushNotification", "screenshot", "language", "quality"});
     return options;
 }
 
@@ -68,6 +69,7 @@ DeathSaveData ReadDeathSaveData(const Json& json) {
     DeathSaveData death;
     ReadMember(json, "causeOfDeath", death.causeOfDeath);
     ReadMember(json, "count", death.count);
+    death.otherMembers = OtherMembers(json, {"causeOfDeath", "count"});
     return death;
 }
 
@@ -76,6 +78,7 @@ PlayerSkinSaveData ReadPlayerSkinSaveData(const Json& json) {
     ReadMember(json, "skin", skin.skin);
     ReadRecords(json, "deathSaveDatas", skin.deathSaveDatas, ReadDeathSaveData);
     ReadMember(json, "maxDistance", skin.maxDistance);
+    skin.otherMembers = OtherMembers(json, {"skin", "deathSaveDatas", "maxDistance"});
     return skin;
 }
 
@@ -87,25 +90,30 @@ ScreenShotData ReadScreenShotData(const Json& json) {
     ReadMember(json, "photoName", shot.photoName);
     ReadMember(json, "deathCount", shot.deathCount);
     ReadMember(json, "causeOfDeath", shot.causeOfDeath);
+    shot.otherMembers =
+        OtherMembers(json, {"distance", "messageCode", "date", "photoName", "deathCount", "causeOfDeath"});
     return shot;
 }
 
 }  // namespace
 
 std::string SaveDataToJson(const SaveData& data) {
-    Json json = Json::object();
-    json["coins"] = data.coins;
-    json["grueCoins"] = data.grueCoins;
-    if (data.currentSkin) json["currentSkin"] = *data.currentSkin;
-    json["playerSkins"] = ToJsonArray(data.playerSkins);
-    json["screenShotDatas"] = ToJsonArray(data.screenShotDatas);
-    if (data.optionData) json["optionData"] = ToJson(*data.optionData);
-    if (data.lastLoginBonusDate) json["lastLoginBonusDate"] = *data.lastLoginBonusDate;
-    if (data.version) json["version"] = *data.version;
-    json["bonusProb"] = JsonFloat(data.bonusProb);
-    json["bonusAdProb"] = JsonFloat(data.bonusAdProb);
-    json["bonusStageProb"] = JsonFloat(data.bonusStageProb);
-    return json.dump();
+    // A skin with its deaths and a screenshot record take about 300 bytes each.
+    JsonWriter out(512 + 320 * (data.playerSkins.size() + data.screenShotDatas.size()));
+    out.BeginObject();
+    out.Key("coins").Int(data.coins);
+    out.Key("grueCoins").Int(data.grueCoins);
+    if (data.currentSkin) out.Key("currentSkin").String(*data.currentSkin);
+    WriteArray(out, "playerSkins", data.playerSkins);
+    WriteArray(out, "screenShotDatas", data.screenShotDatas);
+    if (data.optionData) Write(out.Key("optionData"), *data.optionData);
+    if (data.lastLoginBonusDate) out.Key("lastLoginBonusDate").String(*data.lastLoginBonusDate);
+    if (data.version) out.Key("version").String(*data.version);
+    out.Key("bonusProb").Float(data.bonusProb);
+    out.Key("bonusAdProb").Float(data.bonusAdProb);
+    out.Key("bonusStageProb").Float(data.bonusStageProb);
+    out.Members(data.otherMembers).EndObject();
+    return out.Take();
 }
 
 SaveData SaveDataFromJson(std::string_view text) {
@@ -125,6 +133,9 @@ SaveData SaveDataFromJson(std::string_view text) {
     ReadMember(json, "bonusProb", data.bonusProb);
     ReadMember(json, "bonusAdProb", data.bonusAdProb);
     ReadMember(json, "bonusStageProb", data.bonusStageProb);
+    data.otherMembers = OtherMembers(json, {"coins", "grueCoins", "currentSkin", "playerSkins", "screenShotDatas",
+                                            "optionData", "lastLoginBonusDate", "version", "bonusProb",
+                                            "bonusAdProb", "bonusStageProb"});
     return data;
 }
 

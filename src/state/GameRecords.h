@@ -16,6 +16,7 @@ namespace grue {
 struct DeathData {
     CauseOfDeath causeOfDeath = CauseOfDeath::Alive;
     std::int32_t count = 0;
+    std::string otherMembers{};  // what the stored record held beyond these, kept for the next save
 
     bool operator==(const DeathData&) const = default;
 };
@@ -25,11 +26,14 @@ struct SkinData {
     PlayerSkin skin{};
     std::vector<DeathData> deathDatas;
     std::int32_t maxDistance = 0;
+    std::string otherMembers{};
 
     bool operator==(const SkinData&) const = default;
 };
 
 // --- stored in the save record, members in this order; enumerations by member name ---
+// Each record keeps the members it does not know as compact text ("a":1,"b":[2]) in
+// `otherMembers`, written after its own: a save made by this version keeps what a later one stored.
 
 // The store fills volume, language and quality with the initial options; a bare record has
 // only the three switches on.
@@ -40,6 +44,7 @@ struct OptionData {
     bool screenshot = true;
     std::string language;
     std::int32_t quality = 0;
+    std::string otherMembers{};
 
     bool operator==(const OptionData&) const = default;
 };
@@ -47,6 +52,7 @@ struct OptionData {
 struct DeathSaveData {
     std::string causeOfDeath;
     std::int32_t count = 0;
+    std::string otherMembers{};
 
     bool operator==(const DeathSaveData&) const = default;
 };
@@ -55,6 +61,7 @@ struct PlayerSkinSaveData {
     std::string skin;
     std::vector<DeathSaveData> deathSaveDatas;
     std::int32_t maxDistance = 0;
+    std::string otherMembers{};
 
     bool operator==(const PlayerSkinSaveData&) const = default;
 };
@@ -67,6 +74,7 @@ struct ScreenShotData {
     std::string photoName;  // "yyyy-MM-dd_HH-mm-ss.png", no folder
     std::int32_t deathCount = 0;
     std::string causeOfDeath;
+    std::string otherMembers{};
 
     bool operator==(const ScreenShotData&) const = default;
 };
@@ -86,14 +94,15 @@ struct SaveData {
     float bonusProb = 0.0f;
     float bonusAdProb = 0.0f;
     float bonusStageProb = 0.0f;
+    std::string otherMembers{};
 
     bool operator==(const SaveData&) const = default;
 };
 
 // Compact JSON in field order; absent members are left out.
 std::string SaveDataToJson(const SaveData& data);
-// Unknown members are ignored and missing ones keep the defaults above; text that is not a JSON
-// object, or a member of the wrong type, throws.
+// Unknown members go to otherMembers and missing ones keep the defaults above; text that is not
+// a JSON object, nests too deeply, or has a member of the wrong type, throws.
 SaveData SaveDataFromJson(std::string_view text);
 
 }  // namespace grue

@@ -1,12 +1,20 @@
 #include "state/JsonFields.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <utility>
+
+#include "platform/core/JsonText.h"
+#include "state/JsonWriter.h"
 
 namespace grue {
 
 double JsonFloat(float value) {
+    if (std::isnan(value)) return 0.0;
+    if (std::isinf(value)) value = std::copysign(std::numeric_limits<float>::max(), value);
     char text[32];
     const auto written = std::to_chars(text, text + sizeof text, value);
     double number = value;
@@ -16,9 +24,27 @@ double JsonFloat(float value) {
 }
 
 Json ParseJsonObject(std::string_view text) {
-    Json json = Json::parse(text);
+    Json json = ParseJsonText<Json>(text);
     if (!json.is_object()) throw std::invalid_argument("The stored record is not a JSON object.");
     return json;
+}
+
+std::string OtherMembers(const Json& object, std::initializer_list<std::string_view> known) {
+    return OtherMembers(object, [&](std::string_view key) {
+        return std::find(known.begin(), known.end(), key) != known.end();
+    });
+}
+
+std::string OtherMembers(const Json& object, const std::function<bool(std::string_view)>& isKnown) {
+    std::string members;
+    for (const auto& [key, value] : object.items()) {
+        if (isKnown(key)) continue;
+        if (!members.empty()) members += ',';
+        AppendJsonString(members, key);
+        members += ':';
+        members += JsonText(value);
+    }
+    return members;
 }
 
 const Json* FindMember(const Json& object, const char* key) {
@@ -44,7 +70,9 @@ void ReadMember(const Json& object, const char* key, float& field) {
     const Json* value = FindMember(object, key);
     if (!value) return;
     if (!value->is_number()) ThrowWrongType(key, "a number");
-    field = static_cast<float>(value->get<double>());
+    const double number = value->get<double>();
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    field = static_cast<float>(std::clamp(number, -kLargest, kLargest));
 }
 
 void ReadMember(const Json& object, const char* key, bool& field) {

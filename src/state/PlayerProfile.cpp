@@ -1,5 +1,6 @@
 #include "state/PlayerProfile.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -11,6 +12,9 @@
 #include "platform/storage/KeyValueStore.h"
 #include "services/AchievementManager.h"
 #include "state/JsonFields.h"
+#include "state/JsonWriter.h"
+#include "state/UniUtil.h"
+#include "state/UnreadableCopies.h"
 
 namespace grue {
 
@@ -41,15 +45,20 @@ constexpr std::array<std::pair<const char*, std::int32_t ProfileData::*>, 14> kM
 }};
 
 std::string ToJson(const ProfileData& data) {
-    Json json = Json::object();
-    for (const auto& [key, member] : kMembers) json[key] = data.*member;
-    return json.dump();
+    JsonWriter out;
+    out.BeginObject();
+    for (const auto& [key, member] : kMembers) out.Key(key).Int(data.*member);
+    out.Members(data.otherMembers).EndObject();
+    return out.Take();
 }
 
 ProfileData ProfileDataFromJson(std::string_view text) {
     const Json json = ParseJsonObject(text);
     ProfileData data;
     for (const auto& [key, member] : kMembers) ReadMember(json, key, data.*member);
+    data.otherMembers = OtherMembers(json, [](std::string_view key) {
+        return std::any_of(kMembers.begin(), kMembers.end(), [&](const auto& m) { return key == m.first; });
+    });
     return data;
 }
 
@@ -125,7 +134,7 @@ void PlayerProfile::Load() {
         try {
             data_ = ProfileDataFromJson(text);
         } catch (...) {
-            store.Set(kUnreadableKey, text);
+            UnreadableCopies::Keep(store, kStoreKey, text);
             throw;
         }
     }
@@ -139,9 +148,10 @@ void PlayerProfile::Initialize() {
 }
 
 int PlayerProfile::GetTotalDeathCount() const {
-    return data_.accidentDeathCount + data_.flattenedDeathCount + data_.drowneddDeathCount +
-           data_.bombDeathCount + data_.fallenDeathCount + data_.burnedDeathCount +
-           data_.mysteriousDeathCount;
+    const long long total = 0LL + data_.accidentDeathCount + data_.flattenedDeathCount + data_.drowneddDeathCount +
+                            data_.bombDeathCount + data_.fallenDeathCount + data_.burnedDeathCount +
+                            data_.mysteriousDeathCount;
+    return UniUtil::SaturatingAdd(0, total);
 }
 
 void PlayerProfile::Awake() { ClaimSurvivingInstance(*this, Instance); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/core/Component.h"
 
@@ -29,14 +30,13 @@ public:
         std::int32_t magicCircleVanishCount = 0;
         std::int32_t jumpOverRiverCount = 0;
         std::int32_t playerSkinCount = 0;
+        // Members of the stored record that this version does not know, kept for the next save.
+        std::string otherMembers{};
 
         bool operator==(const ProfileData&) const = default;
     };
 
     static constexpr const char* kStoreKey = "PROFILE_DATA";
-    // A stored profile that cannot be read is kept here, so the next counter change does not
-    // destroy the player's only copy.
-    static constexpr const char* kUnreadableKey = "PROFILE_DATA.unreadable";
 
     static PlayerProfile* Instance;
 
@@ -70,7 +70,8 @@ public:
     void PlayerSkinCount(int value);
 
     void Save();
-    // Throws when the stored text cannot be read; the counters are then left as they were.
+    // Throws when the stored text cannot be read; the counters are then left as they were, and
+    // the text is kept as an unreadable copy (see UnreadableCopies).
     void Load();
     void Initialize();
     int GetTotalDeathCount() const;

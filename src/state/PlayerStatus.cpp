@@ -12,6 +12,8 @@
 #include "services/AchievementManager.h"
 #include "state/PlayerProfile.h"
 #include "state/ScreenShot.h"
+#include "state/UniUtil.h"
+#include "state/UnreadableCopies.h"
 
 namespace grue {
 namespace {
@@ -57,18 +59,20 @@ void PlayerStatus::ResetStatics() {
     version = "1.0.0";
     skinOffset = -1;
     originalScreenWidth = originalScreenHeight = -1;
+    otherMembers.clear();
     playCoinDisplay = gachaCoinDisplay = nullptr;
 }
 
 // --- currencies and score ---
 
 void PlayerStatus::Coins(int value) {
-    if (value > coins && PlayerProfile::Instance) {
+    const long long gain = static_cast<long long>(value) - coins;
+    if (gain > 0 && PlayerProfile::Instance) {
         auto* profile = PlayerProfile::Instance;
         // The gain before clamping counts: a player topping out still collected it.
-        profile->TotalIdeaRidadazuv(profile->TotalIdeaRidadazuv() + (value - coins));
+        profile->TotalIdeaRidadazuv(UniUtil::SaturatingAdd(profile->TotalIdeaRidadazuv(), gain));
     }
-    int shown = value < maxCoin ? value - coins : 0;
+    int shown = value < maxCoin ? UniUtil::SaturatingAdd(0, gain) : 0;
     coins = std::min(value, maxCoin);
     Save();
     if (playStatus == PlayStatus::Gacha && gachaCoinDisplay) gachaCoinDisplay->RefreshCoinText();
@@ -83,7 +87,7 @@ void PlayerStatus::GrueCoins(int value) {
 }
 
 void PlayerStatus::AddCoinThenReset(int coin) {
-    Coins(coins + coin);
+    Coins(UniUtil::SaturatingAdd(coins, coin));
     currentScore = 0;
     maxScore = 0;
 }
@@ -160,12 +164,15 @@ void PlayerStatus::Save() {
     data.coins = coins;
     data.grueCoins = grueCoins;
     data.currentSkin = std::string(ToString(currentSkin));
+    data.playerSkins.reserve(playerSkins.size());
     for (const auto& skin : playerSkins) {
-        PlayerSkinSaveData stored{std::string(ToString(skin.skin)), {}, skin.maxDistance};
+        PlayerSkinSaveData& stored = data.playerSkins.emplace_back(
+            PlayerSkinSaveData{std::string(ToString(skin.skin)), {}, skin.maxDistance, skin.otherMembers});
+        stored.deathSaveDatas.reserve(skin.deathDatas.size());
         for (const auto& death : skin.deathDatas) {
-            stored.deathSaveDatas.push_back({std::string(ToString(death.causeOfDeath)), death.count});
+            stored.deathSaveDatas.push_back(
+                {std::string(ToString(death.causeOfDeath)), death.count, death.otherMembers});
         }
-        data.playerSkins.push_back(std::move(stored));
     }
     data.screenShotDatas = screenShotDatas;
     data.optionData = optionData;
@@ -174,6 +181,7 @@ void PlayerStatus::Save() {
     data.bonusProb = bonusProb;
     data.bonusAdProb = bonusAdProb;
     data.bonusStageProb = bonusStageProb;
+    data.otherMembers = otherMembers;
 
     std::string json = SaveDataToJson(data);
     Engine::Current().store().Set(kSaveKey, json);
@@ -196,6 +204,7 @@ bool PlayerStatus::LoadOnce() {
     Log::Message("Load!");
     if (text.empty()) return true;
 
+    bool complete = false;
     try {
         SaveData data = SaveDataFromJson(text);
         if (debugOn && data.version != version) {
@@ -203,38 +212,66 @@ bool PlayerStatus::LoadOnce() {
             ScreenShot::DeleteAll();
             return false;
         }
-        coins = data.coins;
-        grueCoins = data.grueCoins;
-        currentSkin = Parse<PlayerSkin>(data.currentSkin.value_or(""));
-
-        std::vector<SkinData> skins;
-        for (const auto& stored : data.playerSkins) {
-            SkinData skin{Parse<PlayerSkin>(stored.skin), {}, stored.maxDistance};
-            for (const auto& death : stored.deathSaveDatas) {
-                skin.deathDatas.push_back({Parse<CauseOfDeath>(death.causeOfDeath), death.count});
-            }
-            skins.push_back(std::move(skin));
-        }
-        playerSkins = std::move(skins);
-        screenShotDatas = std::move(data.screenShotDatas);
-        // A record without options keeps the ones in memory rather than losing them.
-        if (data.optionData) optionData = *data.optionData;
-
-        auto date = DateTime::ParseExact(data.lastLoginBonusDate.value_or(""), kDateFormat);
-        if (!date) {
-            throw std::invalid_argument("String '" + data.lastLoginBonusDate.value_or("") +
-                                        "' was not recognized as a valid DateTime.");
-        }
-        lastLoginBonusDate = *date;
-        bonusProb = data.bonusProb;
-        bonusAdProb = data.bonusAdProb;
-        bonusStageProb = data.bonusStageProb;
+        complete = ApplyRecord(data);
     } catch (...) {
         // The player's only copy of their progress: keep it where the next Save cannot reach it.
-        store.Set(kUnreadableSaveKey, text);
+        UnreadableCopies::Keep(store, kSaveKey, text);
         throw;
     }
+    if (!complete) UnreadableCopies::Keep(store, kSaveKey, text);
     return true;
+}
+
+bool PlayerStatus::ApplyRecord(SaveData& data) {
+    bool complete = true;
+    auto leaveOut = [&](const std::string& what) {
+        Log::Warning("Save record: left out " + what);
+        complete = false;
+    };
+    coins = data.coins;
+    grueCoins = data.grueCoins;
+    if (auto skin = TryParse<PlayerSkin>(data.currentSkin.value_or(""))) {
+        currentSkin = *skin;
+    } else {
+        leaveOut("the current skin '" + data.currentSkin.value_or("") + "'");
+    }
+
+    std::vector<SkinData> skins;
+    for (auto& stored : data.playerSkins) {
+        auto code = TryParse<PlayerSkin>(stored.skin);
+        if (!code) {
+            leaveOut("the skin '" + stored.skin + "'");
+            continue;
+        }
+        SkinData skin{*code, {}, stored.maxDistance, std::move(stored.otherMembers)};
+        for (auto& death : stored.deathSaveDatas) {
+            auto cause = TryParse<CauseOfDeath>(death.causeOfDeath);
+            if (!cause) {
+                leaveOut("the cause '" + death.causeOfDeath + "' of " + stored.skin);
+                continue;
+            }
+            skin.deathDatas.push_back({*cause, death.count, std::move(death.otherMembers)});
+        }
+        skins.push_back(std::move(skin));
+    }
+    playerSkins = std::move(skins);
+    screenShotDatas = std::move(data.screenShotDatas);
+    // A record without options keeps the ones in memory rather than losing them.
+    if (data.optionData) {
+        optionData = std::move(*data.optionData);
+        optionData.volume = std::clamp(optionData.volume, 0.0f, 1.0f);
+    }
+
+    if (auto date = DateTime::ParseExact(data.lastLoginBonusDate.value_or(""), kDateFormat)) {
+        lastLoginBonusDate = *date;
+    } else {
+        leaveOut("the login bonus date '" + data.lastLoginBonusDate.value_or("") + "'");
+    }
+    bonusProb = data.bonusProb;
+    bonusAdProb = data.bonusAdProb;
+    bonusStageProb = data.bonusStageProb;
+    otherMembers = std::move(data.otherMembers);
+    return complete;
 }
 
 void PlayerStatus::InitializeData() {

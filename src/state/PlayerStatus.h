@@ -28,8 +28,6 @@ public:
 class PlayerStatus : public Cloneable<PlayerStatus> {
 public:
     static constexpr const char* kSaveKey = "SAVE_DATA";
-    // Where an unreadable save record is kept before anything can overwrite it.
-    static constexpr const char* kUnreadableSaveKey = "SAVE_DATA.unreadable";
     static constexpr const char* kDateFormat = "yyyy-MM-dd HH-mm-ss";
 
     // Whether this is a debug build (-DGRUE_DEBUG=ON): the game starts with debugOn set to it.
@@ -73,6 +71,8 @@ public:
     static inline int skinOffset = -1;
     static inline int originalScreenWidth = -1;
     static inline int originalScreenHeight = -1;
+    // Members of the stored record that this version does not know, written back at every save.
+    static inline std::string otherMembers;
 
     // The play and gacha screens' coin displays, when they exist.
     static inline CoinDisplay* playCoinDisplay = nullptr;
@@ -117,15 +117,19 @@ public:
 
     // Back to the values the program starts with (tests, via the global reset).
     static void ResetStatics();
+    // The options of a first launch (the system's language among them).
+    static OptionData InitialOptions();
 
     // The creation step: initial data on first start, then the stored record over it.
     void Awake() override;
     void OnApplicationQuit() override { Save(); }
 
 private:
-    static OptionData InitialOptions();
     static int SkinIndex(int skinIndex);
     static bool LoadOnce();
+    // Copies the parts of a read record that name what the game knows; false when some entry
+    // (an unknown skin or cause, a missing current skin or date) had to be left out.
+    static bool ApplyRecord(SaveData& data);
 };
 
 }  // namespace grue

@@ -1,5 +1,8 @@
 #include "state/UniUtil.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <cmath>
 
 namespace grue {
@@ -38,6 +41,13 @@ bool UniUtil::CheckRate(int rate) {
 
 bool UniUtil::CheckRate(float rate) {
     return Engine::Current().random().Value() * 100.0f < rate;
+}
+
+int UniUtil::SaturatingAdd(int a, long long b) {
+    constexpr long long kLow = std::numeric_limits<int>::min();
+    constexpr long long kHigh = std::numeric_limits<int>::max();
+    // b beyond the 32-bit range is held first, so the sum itself cannot overflow.
+    return static_cast<int>(std::clamp(a + std::clamp(b, 2 * kLow, 2 * kHigh), kLow, kHigh));
 }
 
 std::string UniUtil::Get3ketaFormatStr(std::int64_t val) {

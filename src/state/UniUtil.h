@@ -30,6 +30,11 @@ public:
     static bool CheckRate(int rate);
     static bool CheckRate(float rate);
 
+    // --- counters ---
+    // a + b, held at the ends of the 32-bit range: a counter stored at its top stays there
+    // rather than wrapping negative.
+    static int SaturatingAdd(int a, long long b);
+
     // --- texts ---
     // Digits grouped by three with commas, e.g. 1,234,567.
     static std::string Get3ketaFormatStr(std::int64_t val);

@@ -139,7 +139,7 @@ TEST_F(HeadlessRun, ASeedReplaysExactlyWithPicturesTaken) {
     }
     LaunchOptions options;
     options.frames = 6000;
-    options.seed = 17;
+    options.seed = 5;
     options.script = dir / "quick.txt";
     options.screenWidth = kWidth;
     options.screenHeight = kHeight;
@@ -175,6 +175,21 @@ TEST_F(HeadlessRun, KeepsTheSaveAcrossRuns) {
     }
     ResetGlobals();
     EXPECT_EQ(Run(options)["coins"], 1234);
+}
+
+// A stored record with bytes that are no UTF-8 is unreadable, and its text reaches the log and
+// the report's last lines: the report is still written, with the bytes replaced.
+TEST_F(HeadlessRun, InvalidUtf8InTheStoreStillGivesAReport) {
+    std::filesystem::create_directories(dir / "data");
+    SqliteStore(dir / "data" / "store.db").Set("SAVE_DATA", "{\"currentSkin\":\"gu\xff\xfe\"}");
+    LaunchOptions options;
+    options.frames = 3;
+    const auto report = Run(options);
+    bool seen = false;
+    for (const auto& line : report["log"]["last"]) {
+        seen = seen || line.get<std::string>().find("gu\xEF\xBF\xBD\xEF\xBF\xBD") != std::string::npos;
+    }
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(HeadlessRun, AnUnwritableDataFolderIsOneClearErrorNotACrash) {

@@ -47,13 +47,13 @@ struct DiskMix : ::testing::Test {
         std::filesystem::remove(file);
     }
 
-    // The loudest sample mixed while a tone played for a moment at the listener's volume; -1 when
+    // The loudest sample the card mixed while `play` had its sounds going for a moment; -1 when
     // the disk driver is not available here.
-    int MixedPeak(float listenerVolume) {
-        AudioListener::SetVolume(listenerVolume);
-        auto device = AudioDevice::Open();
+    template <typename Play>
+    int MixedPeak(std::unique_ptr<AudioDevice> device, Play play) {
+        play(*device);
+        device->WaitForCard();
         if (device->driver() != "disk") return -1;
-        device->Start(testing::TestClip("tone", 0.3f), false, 1.0f);
         // The disk driver mixes in real time.
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
         device.reset();
@@ -65,6 +65,13 @@ struct DiskMix : ::testing::Test {
             peak = std::max(peak, std::abs(sample + 0));
         return peak;
     }
+
+    int MixedPeak(float listenerVolume) {
+        AudioListener::SetVolume(listenerVolume);
+        return MixedPeak(AudioDevice::Open(), [](AudioDevice& device) { device.Start(Tone(), false, 1.0f); });
+    }
+
+    static std::shared_ptr<AudioClip> Tone() { return testing::TestClip("tone", 0.3f); }
 };
 
 TEST_F(DiskMix, ClipsAreMixedAtTheListenersVolume) {
@@ -72,6 +79,18 @@ TEST_F(DiskMix, ClipsAreMixedAtTheListenersVolume) {
     if (loud < 0) GTEST_SKIP() << "SDL's disk audio driver is not available";
     EXPECT_GT(loud, 32767 / 4);
     EXPECT_EQ(MixedPeak(0.0f), 0) << "a zero master volume silences the mix";
+}
+
+TEST_F(DiskMix, SoundsStartedWhileTheCardOpensAreHeardOnceItIsUpUnlessStoppedBefore) {
+    int kept = MixedPeak(AudioDevice::OpenInBackground(), [](AudioDevice& device) {
+        EXPECT_TRUE(device.silent());
+        device.Start(Tone(), true, 1.0f);
+    });
+    if (kept < 0) GTEST_SKIP() << "SDL's disk audio driver is not available";
+    EXPECT_GT(kept, 32767 / 4);
+    int stopped = MixedPeak(AudioDevice::OpenInBackground(),
+                            [](AudioDevice& device) { device.Stop(device.Start(Tone(), true, 1.0f)); });
+    EXPECT_EQ(stopped, 0);
 }
 
 TEST(SoundCard, ADriverThatCannotOpenGivesWayToTheDummyOne) {

@@ -8,6 +8,7 @@
 
 #include "net/LocalServer.h"
 #include "platform/core/Log.h"
+#include "platform/net/HttpDate.h"
 #include "state/DateTimeUtil.h"
 
 namespace grue {
@@ -90,6 +91,14 @@ TEST(NetworkTime, SuccessWithoutAUsableDateIsAnError) {
         const auto server = TimeServer(200, date);
         auto now = DateTimeUtil::GetNowDate(server.Url());
         EXPECT_THROW(now.get(), std::runtime_error) << date.value_or("no Date header");
+    }
+}
+
+TEST(NetworkTime, HttpDatesAreReadWithinTheYearsADateCanHold) {
+    EXPECT_EQ(ParseHttpDate("Sun, 06 Nov 1994 08:49:37 GMT"), 784111777.0);
+    EXPECT_EQ(ParseHttpDate("Sunday, 06-Nov-94 08:49:37 GMT"), 784111777.0);
+    for (const char* text : {"Sun, 06 Nov 19023492 GMT", "Sun, 06 Nov 10000 08:49:37 GMT", "soon", ""}) {
+        EXPECT_FALSE(ParseHttpDate(text)) << text;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "content/Settings.h"
 #include "content/scenes/GachaScene.h"
@@ -121,16 +122,18 @@ TEST_F(StartSequence, CheckOverBeforeTheLoadIsDoneGoesStraightToAHundred) {
     EXPECT_EQ(LoadingText(), "Loading... 100%");
 }
 
-// Overrides the network time address for one test.
+// Overrides the network time address for one test, and believes server dates from 2026 on
+// whatever day the game was built.
 class ScopedTimeServer {
 public:
-    explicit ScopedTimeServer(std::string url) : previous_(Settings().timeServerUrl) {
+    explicit ScopedTimeServer(std::string url) : previous_(Settings()) {
         Settings().timeServerUrl = std::move(url);
+        Settings().earliestNetworkTime = DateTime::FromCivil(2026, 1, 1);
     }
-    ~ScopedTimeServer() { Settings().timeServerUrl = previous_; }
+    ~ScopedTimeServer() { Settings() = previous_; }
 
 private:
-    std::string previous_;
+    GameSettings previous_;
 };
 
 constexpr const char* kServerDate = "Mon, 02 Mar 2026 10:00:00 GMT";
@@ -142,6 +145,16 @@ LocalServer TimeServer(int status, std::chrono::milliseconds delay) {
             std::this_thread::sleep_for(delay);
             res.status = status;
             res.set_header("Date", kServerDate);
+        });
+    });
+}
+
+// A time server that answers 200 at once with these Date headers.
+LocalServer DatesServer(std::vector<std::string> dates) {
+    return LocalServer([dates](httplib::Server& s) {
+        s.Get("/", [dates](const httplib::Request&, httplib::Response& res) {
+            res.status = 200;
+            for (const auto& date : dates) res.headers.emplace("Date", date);
         });
     });
 }
@@ -238,6 +251,25 @@ TEST(LoginCheck, IntervalDecidesTheBonus) {
         EXPECT_FALSE(capture.Contains("Last Login Bonus Time:0001/01/01 00:00:00"));
         EXPECT_FALSE(capture.Contains("Get response from google"));
         EXPECT_EQ(game.t->FindObjectsOfType<LoginBonus>().size(), 2u) << "the checked one and the idle copy";
+    }
+}
+
+// A server's clock is believed only within sight of the device's (the device starts on
+// 2026-01-01): not before the game existed, not years ahead, and not when it gives two dates.
+TEST(LoginCheck, AnImplausibleOrDoubledDateIsNoAnswer) {
+    for (const std::vector<std::string>& dates : std::vector<std::vector<std::string>>{
+             {"Fri, 01 Jan 2100 00:00:00 GMT"},
+             {"Fri, 31 Dec 9999 23:59:59 GMT"},
+             {"Sat, 01 Jan 2000 00:00:00 GMT"},
+             {kServerDate, kServerDate}}) {
+        SCOPED_TRACE(dates.front());
+        const auto server = DatesServer(dates);
+        StartUp game;
+        game.Start(server, [] { SaveLastBonus(DateTime::MinValue()); });
+        ASSERT_TRUE(game.StepUntilReleased());
+        EXPECT_FALSE(PlayerStatus::loginBonusAvailable);
+        EXPECT_EQ(PlayerStatus::currentMonth, 0);
+        EXPECT_FALSE(LoginBonus::isChecked);
     }
 }
 

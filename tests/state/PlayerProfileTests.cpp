@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
 #include "state/PlayerProfile.h"
+#include "support/KeptCopies.h"
 #include "support/TestEngine.h"
 
 namespace grue {
@@ -113,24 +114,42 @@ TEST_F(PlayerProfileTest, TotalDeathCountSumsOnlyTheSevenCauses) {
     EXPECT_EQ(profile->GetTotalDeathCount(), 7);
 }
 
+// Every counter stored at the top of its range, and deaths keep coming: the total holds there too.
+TEST_F(PlayerProfileTest, CountersAtTheTopOfTheirRangeDoNotWrap) {
+    std::string record = "{";
+    for (const char* key : {"accidentDeathCount", "flattenedDeathCount", "drowneddDeathCount", "bombDeathCount",
+                            "fallenDeathCount", "burnedDeathCount", "mysteriousDeathCount"}) {
+        record += std::string("\"") + key + "\":2147483647,";
+    }
+    record += R"("fromLaterVersion":{"a":[1]}})";
+    t.store().Set(PlayerProfile::kStoreKey, record);
+    PlayerProfile profile;
+    profile.Load();
+    EXPECT_EQ(profile.GetTotalDeathCount(), 2147483647);
+    profile.SuperJumpCount(1);
+    EXPECT_NE(t.store().GetString(PlayerProfile::kStoreKey).find(R"(,"fromLaterVersion":{"a":[1]}})"),
+              std::string::npos)
+        << "what a later version stored survives the save";
+}
+
 // An unreadable profile fails the load as before, but the text is kept aside first so the next
 // counter change cannot overwrite the player's only copy.
 TEST_F(PlayerProfileTest, UnreadableProfileIsKeptAsideAndTheLoadFails) {
     for (const char* text : {"{\"superJumpCount\":", "[3]", R"({"superJumpCount":"many"})",
                              R"({"bombDeathCount":1.5})", R"({"playerSkinCount":4294967296})"}) {
         SCOPED_TRACE(text);
-        t.store().Delete(PlayerProfile::kUnreadableKey);
+        testing::DeleteKeptCopies(t.store(), PlayerProfile::kStoreKey);
         PlayerProfile profile;
         profile.SuperJumpCount(3);
         t.store().Set(PlayerProfile::kStoreKey, text);
         LogCapture capture;
         EXPECT_ANY_THROW(profile.Load());
         EXPECT_EQ(profile.SuperJumpCount(), 3);
-        EXPECT_EQ(t.store().Get(PlayerProfile::kUnreadableKey), text);
+        EXPECT_EQ(testing::NewestKeptCopy(t.store(), PlayerProfile::kStoreKey), text);
         EXPECT_FALSE(capture.Contains("Load Player Profile"));
 
         profile.BombDeathCount(1);
-        EXPECT_EQ(t.store().Get(PlayerProfile::kUnreadableKey), text);
+        EXPECT_EQ(testing::NewestKeptCopy(t.store(), PlayerProfile::kStoreKey), text);
         EXPECT_EQ(Reloaded().BombDeathCount(), 1);
     }
 }
@@ -143,7 +162,7 @@ TEST_F(PlayerProfileTest, StartWithAnUnreadableProfileLogsTheErrorAndKeepsTheTex
     EXPECT_FALSE(capture.texts().empty());
     EXPECT_FALSE(capture.Contains("Load Player Profile"));
     EXPECT_EQ(Stored(), "not json");
-    EXPECT_EQ(t.store().Get(PlayerProfile::kUnreadableKey), "not json");
+    EXPECT_EQ(testing::NewestKeptCopy(t.store(), PlayerProfile::kStoreKey), "not json");
 }
 
 TEST_F(PlayerProfileTest, StartRemovesTheDebugUpdater) {

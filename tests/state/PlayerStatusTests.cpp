@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <tuple>
 
 #include "content/skins/SkinCatalogue.h"
 #include "platform/core/Log.h"
@@ -9,6 +11,8 @@
 #include "state/PlayerSkinTemplates.h"
 #include "state/PlayerStatus.h"
 #include "state/ScreenShot.h"
+#include "state/UniUtil.h"
+#include "support/KeptCopies.h"
 #include "support/TestEngine.h"
 
 namespace grue {
@@ -61,6 +65,22 @@ TEST_F(StatusStore, GrueCoinsHaveAnUpperBoundOnly) {
     for (auto [value, stored] : {std::pair{1000000, 999999}, {-1, -1}, {42, 42}}) {
         PS::GrueCoins(value);
         EXPECT_EQ(PS::grueCoins, stored) << value;
+    }
+}
+
+// Counters stored at the top of their range stay there; nothing wraps negative.
+TEST_F(StatusStore, CurrenciesAndCountersHoldAtTheEndsOfTheirRange) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    PS::coins = kTop;  // a stored record's coins load unclamped
+    PS::AddCoinThenReset(50);
+    EXPECT_EQ(PS::coins, PS::maxCoin);
+    profile->TotalIdeaRidadazuv(kTop - 10);
+    PS::coins = std::numeric_limits<int>::min();
+    PS::Coins(1000);
+    EXPECT_EQ(profile->TotalIdeaRidadazuv(), kTop);
+    for (auto [a, b, sum] : {std::tuple{kTop, 1LL, kTop}, {kTop - 1, 1LL, kTop}, {-kTop - 1, -1LL, -kTop - 1},
+                             {0, 5000000000LL, kTop}, {5, -3LL, 2}}) {
+        EXPECT_EQ(UniUtil::SaturatingAdd(a, b), sum) << a << " + " << b;
     }
 }
 
@@ -140,6 +160,8 @@ TEST_F(StatusStore, LoadsAHandWrittenRecordIgnoringUnknownMembers) {
     EXPECT_FALSE(PS::optionData.effect);
     EXPECT_EQ(PS::lastLoginBonusDate, DateTime::FromCivil(2023, 12, 31, 23, 59, 59));
     EXPECT_EQ(PS::bonusStageProb, 2.0f);
+    PS::Save();
+    EXPECT_NE(Stored().find(R"(,"extra":[1,2]})"), std::string::npos) << "kept for the version that wrote it";
 }
 
 TEST_F(StatusStore, SaveThenLoadGivesBackTheSameState) {
@@ -159,9 +181,26 @@ TEST_F(StatusStore, SaveThenLoadGivesBackTheSameState) {
     EXPECT_EQ(PS::optionData.volume, 0.7f);
 }
 
+// A weight past the float range once came back as infinity, went out as null, and the launch
+// after refused the whole record. Now it is held in range and every coin survives two launches.
+TEST_F(StatusStore, NumbersOutOfRangeAreHeldAtLoadAndNeverWrittenUnreadable) {
+    t.store().Set(PS::kSaveKey, R"({"coins":77,"currentSkin":"gu0001","playerSkins":[{"skin":"gu0001"}],)"
+                                R"("optionData":{"volume":1e300,"language":"ENG","quality":2},)"
+                                R"("lastLoginBonusDate":"2023-12-31 23-59-59","bonusProb":1e300,"bonusAdProb":-5})");
+    PS::Load();
+    EXPECT_EQ(PS::optionData.volume, 1.0f);
+    EXPECT_EQ(PS::bonusProb, std::numeric_limits<float>::max());
+    PS::bonusProb *= 2.0f;  // a run adds to it: infinity in memory
+    PS::Save();
+    PS::coins = 0;
+    PS::Load();
+    EXPECT_EQ(PS::coins, 77);
+    EXPECT_EQ(PS::bonusProb, std::numeric_limits<float>::max());
+}
+
 struct UnreadableCase {
     const char* name;
-    const char* record;
+    std::string record;
     int coinsAfter;  // fields assigned before the failing step keep their new values
 };
 
@@ -178,26 +217,89 @@ TEST_P(UnreadableRecord, FailsAtItsStepKeepsEarlierFieldsAndKeepsTheTextSafe) {
     t->Adopt(status);  // the creation step reports the failure and ends there
 
     EXPECT_EQ(PS::coins, c.coinsAfter);
+    EXPECT_EQ(PS::currentSkin, PlayerSkin::gu0001);
     EXPECT_EQ(PS::originalScreenWidth, -1);
     EXPECT_EQ(capture.lines().back().level, LogLevel::Warning);
-    EXPECT_EQ(t.store().GetString(PS::kUnreadableSaveKey), c.record);
+    EXPECT_EQ(testing::NewestKeptCopy(t.store(), PS::kSaveKey), c.record);
 
     PS::Save();  // the next save overwrites the record, but not the kept copy
-    EXPECT_EQ(t.store().GetString(PS::kUnreadableSaveKey), c.record);
+    EXPECT_EQ(testing::NewestKeptCopy(t.store(), PS::kSaveKey), c.record);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnreadableRecord,
-    ::testing::Values(
-        UnreadableCase{"NotJson", "{\"coins\":12,", 5},
-        UnreadableCase{"UnknownSkin", R"({"coins":12,"grueCoins":1,"currentSkin":"gu999"})", 12},
-        UnreadableCase{"UnknownCause",
-                       R"({"coins":12,"currentSkin":"gu002","playerSkins":[{"skin":"gu002","deathSaveDatas":)"
-                       R"([{"causeOfDeath":"Eaten","count":1}]}]})",
-                       12},
-        UnreadableCase{"BadDate", R"({"coins":12,"currentSkin":"gu002","lastLoginBonusDate":"2023/12/31"})", 12},
-        UnreadableCase{"WrongType", R"({"coins":"many","currentSkin":"gu002"})", 5}),
+    ::testing::Values(UnreadableCase{"NotJson", "{\"coins\":12,", 5},
+                      UnreadableCase{"WrongType", R"({"coins":"many","currentSkin":"gu002"})", 5},
+                      UnreadableCase{"NestedTooDeeply", R"({"coins":12,"x":)" + std::string(100000, '[') +
+                                                            std::string(100000, ']') + "}",
+                                     5}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// One entry the game cannot place costs that entry only: the rest of the record loads, and the
+// text as it was is kept for recovery.
+struct PartCase {
+    const char* name;
+    std::string record;
+};
+
+class PartlyReadableRecord : public StatusStore, public ::testing::WithParamInterface<PartCase> {};
+
+TEST_P(PartlyReadableRecord, LeavesOutTheEntryLoadsTheRestAndKeepsTheText) {
+    const std::string& record = GetParam().record;
+    PS::playStatus = PlayStatus::Home;
+    t.store().Set(PS::kSaveKey, record);
+    t->Adopt(SceneObject::Create("status"))->AddComponent<PlayerStatus>();
+
+    EXPECT_EQ(PS::originalScreenWidth, 1080) << "the creation step ran to its end";
+    EXPECT_EQ(PS::coins, 12);
+    ASSERT_EQ(PS::playerSkins.size(), 2u);
+    EXPECT_EQ(PS::playerSkins[0].skin, PlayerSkin::gu002);
+    EXPECT_EQ(PS::playerSkins[1].skin, PlayerSkin::gu003);
+    EXPECT_EQ(PS::playerSkins[1].deathDatas, (std::vector<DeathData>{{CauseOfDeath::Lava, 4}}));
+    EXPECT_EQ(PS::bonusProb, 0.5f);
+    EXPECT_EQ(testing::NewestKeptCopy(t.store(), PS::kSaveKey), record);
+    PS::Save();
+    EXPECT_EQ(testing::NewestKeptCopy(t.store(), PS::kSaveKey), record);
+}
+
+std::string Record(const std::string& currentSkin, const std::string& skins, const std::string& date) {
+    return R"({"coins":12,)" + currentSkin + R"("playerSkins":[)" + skins + "]," + date + R"("bonusProb":0.5})";
+}
+const std::string kSkins = R"({"skin":"gu002"},{"skin":"gu003","deathSaveDatas":[{"causeOfDeath":"Lava","count":4}]})";
+const std::string kCurrent = R"("currentSkin":"gu003",)";
+const std::string kDate = R"("lastLoginBonusDate":"2023-12-31 23-59-59",)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PartlyReadableRecord,
+    ::testing::Values(
+        PartCase{"UnknownOwnedSkin", Record(kCurrent, R"({"skin":"gu999","maxDistance":3},)" + kSkins, kDate)},
+        PartCase{"UnknownCause",
+                 Record(kCurrent,
+                        R"({"skin":"gu002"},{"skin":"gu003","deathSaveDatas":[{"causeOfDeath":"Eaten","count":1},)"
+                        R"({"causeOfDeath":"Lava","count":4}]})",
+                        kDate)},
+        PartCase{"UnknownCurrentSkin", Record(R"("currentSkin":"gu999",)", kSkins, kDate)},
+        PartCase{"NoCurrentSkin", Record("", kSkins, kDate)},
+        PartCase{"BadDate", Record(kCurrent, kSkins, R"("lastLoginBonusDate":"2023/12/31",)")},
+        PartCase{"NoDate", Record(kCurrent, kSkins, "")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StatusStore, EveryUnreadableVersionIsKeptOnceAndNoneOverwritesAnother) {
+    PS::playStatus = PlayStatus::Home;
+    std::vector<std::string> versions;
+    for (int i = 0; i < 7; ++i) {
+        versions.push_back("{\"coins\":" + std::to_string(i) + ",");
+        for (int again = 0; again < 2; ++again) {
+            t.store().Set(PS::kSaveKey, versions.back());
+            EXPECT_ANY_THROW(PS::Load());
+        }
+        t.StepSeconds(1.0);
+    }
+    std::vector<std::string> kept;
+    for (const auto& key : UnreadableCopies::Keys(t.store(), PS::kSaveKey)) kept.push_back(t.store().GetString(key));
+    EXPECT_EQ(kept, std::vector<std::string>(versions.end() - UnreadableCopies::kKeptCopies, versions.end()))
+        << "each version once, the newest few";
+}
 
 TEST_F(StatusStore, CreationStepBuildsInitialDataOnceThenReloadsTheRecord) {
     auto status = SceneObject::Create("status");

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "state/GameRecords.h"
 
 namespace grue {
@@ -96,12 +98,57 @@ TEST(SaveDataJson, FloatsRoundTripBitExactly) {
         << text;
 }
 
-TEST(SaveDataJson, IgnoresMembersItDoesNotKnow) {
+// What a later version stored beside the known members survives a save by this one, in its record.
+TEST(SaveDataJson, KeepsMembersItDoesNotKnowForTheNextSave) {
     std::string text = kStoredRecord;
     text.insert(1, R"("playTime":{"hours":[1,2]},)");
     text.insert(text.find(R"("count":2)"), R"("firstSeen":"yesterday",)");
+    text.insert(text.find(R"("maxDistance":41)"), R"("hat":7,)");
     text.insert(text.find(R"("quality":3)"), R"("vibration":true,)");
-    EXPECT_EQ(SaveDataFromJson(text), StoredRecordData());
+    text.insert(text.find(R"("deathCount":2)"), R"("mood":null,)");
+    SaveData read = SaveDataFromJson(text);
+    EXPECT_EQ(read.otherMembers, R"("playTime":{"hours":[1,2]})");
+    EXPECT_EQ(read.playerSkins[0].deathSaveDatas[0].otherMembers, R"("firstSeen":"yesterday")");
+    EXPECT_EQ(read.playerSkins[0].otherMembers, R"("hat":7)");
+    EXPECT_EQ(read.optionData->otherMembers, R"("vibration":true)");
+    EXPECT_EQ(read.screenShotDatas[0].otherMembers, R"("mood":null)");
+    EXPECT_EQ(SaveDataFromJson(SaveDataToJson(read)), read);
+
+    read.otherMembers.clear();
+    read.playerSkins[0].deathSaveDatas[0].otherMembers.clear();
+    read.playerSkins[0].otherMembers.clear();
+    read.optionData->otherMembers.clear();
+    read.screenShotDatas[0].otherMembers.clear();
+    EXPECT_EQ(read, StoredRecordData()) << "the known members read as ever";
+}
+
+// A number that no float can hold is never loaded as infinity, so it is never written as null
+// (which no load takes back).
+TEST(SaveDataJson, NumbersPastTheFloatRangeAreHeldAtItsEdge) {
+    const SaveData data =
+        SaveDataFromJson(R"({"bonusProb":1e300,"bonusAdProb":-1e39,"optionData":{"volume":1e300}})");
+    EXPECT_EQ(data.bonusProb, std::numeric_limits<float>::max());
+    EXPECT_EQ(data.bonusAdProb, std::numeric_limits<float>::lowest());
+    SaveData infinite;
+    infinite.bonusProb = std::numeric_limits<float>::infinity();
+    infinite.bonusAdProb = -std::numeric_limits<float>::infinity();
+    infinite.bonusStageProb = std::numeric_limits<float>::quiet_NaN();
+    const std::string text = SaveDataToJson(infinite);
+    EXPECT_EQ(text.find("null"), std::string::npos) << text;
+    const SaveData back = SaveDataFromJson(text);
+    EXPECT_EQ(back.bonusProb, std::numeric_limits<float>::max());
+    EXPECT_EQ(back.bonusAdProb, std::numeric_limits<float>::lowest());
+    EXPECT_EQ(back.bonusStageProb, 0.0f);
+}
+
+// Strings from outside are written as valid JSON whatever bytes they hold.
+TEST(SaveDataJson, WritesAnyStringAsValidJson) {
+    SaveData data;
+    data.currentSkin = std::string("a\"b\\c\n\x01\x7f\xff\xc3\xa9\0z", 13);
+    const std::string text = SaveDataToJson(data);
+    EXPECT_NE(text.find(R"("a\"b\\c\n\u0001)" "\x7f\xEF\xBF\xBD\xc3\xa9" R"(\u0000z")"), std::string::npos)
+        << text;
+    EXPECT_EQ(nlohmann::ordered_json::parse(text)["currentSkin"], "a\"b\\c\n\x01\x7f\xEF\xBF\xBD\xc3\xa9" + std::string(1, '\0') + "z");
 }
 
 TEST(SaveDataJson, MissingMembersKeepTheDefaults) {

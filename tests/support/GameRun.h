@@ -17,7 +17,9 @@
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UITree.h"
 #include "player/Player.h"
+#include "scenes/SceneNames.h"
 #include "state/PlayerStatus.h"
+#include "support/SavedGame.h"
 #include "support/TestEngine.h"
 
 namespace grue::testing {
@@ -59,6 +61,14 @@ public:
                PlayerStatus::playable && player() && Standing();
     }
     Player* player() { return t->FindObjectOfType<Player>(); }
+    // A returning player's run, started by a touch on the home screen; false if it did not start.
+    bool StartRun() {
+        SaveReturningPlayer();
+        t->scenes().LoadScene(kPlayScene);
+        if (!StepUntil([&] { return AtHome(); })) return false;
+        Touch(GamePoint());
+        return PlayerStatus::playStatus == PlayStatus::Playing;
+    }
     bool Standing() { return player()->onGroud && player()->nextDir == glm::vec3(0.0f); }
 
     // A one-frame touch at a point of the screen (pixels), or a swipe from it along a stroke.

@@ -45,6 +45,36 @@ TEST_F(UIDrawing, TheAtlasHoldsTheTablesCharactersInEachLanguagesFace) {
     EXPECT_EQ(ui_.languageFont(), "CHT");
 }
 
+// Faces of the font collection, by the glyph forms they draw.
+constexpr int kJapaneseFace = 0;
+constexpr int kSimplifiedFace = 2;
+constexpr int kTraditionalFace = 3;
+
+TEST(UIFontFaces, APartialAtlasDrawsEveryLanguageWithItsOneFaceAndAFullOneGivesEachItsOwn) {
+    struct Case {
+        const char* language;
+        int face;
+    };
+    const Case cases[] = {
+        {"JPN", kJapaneseFace}, {"ENG", kJapaneseFace}, {"CHS", kSimplifiedFace}, {"CHT", kTraditionalFace}};
+    const std::vector<std::string> texts{"設定", "设置"};
+    for (const Case& only : cases) {
+        UIFonts partial;
+        EXPECT_EQ(partial.Build(texts, only.language).faceCount, 1) << only.language;
+        EXPECT_TRUE(partial.partial());
+        for (const Case& shown : cases) {
+            ImFont* font = partial.FontFor(shown.language);
+            ASSERT_NE(font, nullptr);
+            EXPECT_EQ(font->ConfigData->FontNo, only.face) << only.language << " atlas, " << shown.language;
+            EXPECT_NE(font->FindGlyphNoFallback(u'设'), nullptr);
+        }
+    }
+    UIFonts full;
+    full.Build(texts);
+    EXPECT_FALSE(full.partial());
+    for (const Case& shown : cases) EXPECT_EQ(full.FontFor(shown.language)->ConfigData->FontNo, shown.face);
+}
+
 TEST_F(UIDrawing, PicturesLandAtTheirScreenPlaceWithTheirGroupsAlpha) {
     SceneObject* menu = Widget("Menu", 0, 0, 1080, 2340);
     auto* group = menu->AddComponent<TransparencyGroup>();

@@ -205,6 +205,36 @@ TEST(TerrainContent, CharacterStandsHalfAUnitAboveFloors) {
     }
 }
 
+// A river's surface moves with its current, so it reads as water where no log is near.
+TEST(TerrainContent, RiverFlecksDriftTheWayTheRowsLogsFloat) {
+    for (const auto& theme : AllTerrainPatterns()) {
+        for (bool fromRight : {true, false}) {
+            testing::TestEngine t;
+            auto river = std::find_if(theme->floors.begin(), theme->floors.end(), [](const auto& floor) {
+                return floor->template GetComponent<RoadModel>()->roadType == RoadType::River;
+            });
+            ASSERT_NE(river, theme->floors.end());
+            SCOPED_TRACE((*river)->name() + (fromRight ? " from the right" : " from the left"));
+            SceneObject* row = t->Instantiate(**river, glm::vec3(3, 0, 0), glm::quat(1, 0, 0, 0));
+            // As the generator does, before the row's first frame.
+            row->GetComponent<MovingObjectSpawner>()->spawnFromRight = fromRight;
+            std::vector<SceneObject*> flecks;
+            for (const auto& look : row->children())
+                for (const auto& child : look->children())
+                    if (child->name() == "Fleck" && std::abs(child->localPosition.z) < 10.0f)
+                        flecks.push_back(child.get());
+            ASSERT_FALSE(flecks.empty());
+            std::vector<float> before;
+            for (SceneObject* fleck : flecks) before.push_back(fleck->position().z);
+            t.StepSeconds(1);
+            for (std::size_t i = 0; i < flecks.size(); ++i) {
+                float moved = flecks[i]->position().z - before[i];
+                EXPECT_GT(fromRight ? moved : -moved, 0.1f) << "logs from the right float toward +z";
+            }
+        }
+    }
+}
+
 TEST(TerrainContent, SkinsTakeTheThemesInTurn) {
     testing::TestEngine t;
     RegisterSkinTemplates();

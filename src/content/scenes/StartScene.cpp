@@ -54,6 +54,7 @@ void AddLoginBonusCheck(Scene& scene) {
     // Read when the scene is built, after the command line has had its say.
     check->timeServerUrl = Settings().timeServerUrl;
     check->holdsFrames = Settings().loginCheckHoldsFrames;
+    check->earliestNetworkTime = Settings().earliestNetworkTime;
     scene.AddRoot(object);
 }
 

@@ -22,6 +22,13 @@ const glm::vec4 kMoss{0.45f, 0.62f, 0.3f, 1.0f};
 const glm::vec4 kCoal{0.12f, 0.12f, 0.14f, 1.0f};
 const glm::vec4 kCarrot{1.0f, 0.55f, 0.15f, 1.0f};
 const glm::vec4 kScarfRed{0.85f, 0.22f, 0.22f, 1.0f};
+const glm::vec4 kBushLeaves{0.22f, 0.52f, 0.24f, 1.0f};
+const glm::vec4 kBerry{0.85f, 0.15f, 0.3f, 1.0f};
+const glm::vec4 kHeartwood{0.82f, 0.64f, 0.4f, 1.0f};
+const glm::vec4 kDryStick{0.62f, 0.46f, 0.28f, 1.0f};
+const glm::vec4 kDryStickDark{0.48f, 0.34f, 0.2f, 1.0f};
+const glm::vec4 kIce{0.68f, 0.86f, 0.97f, 1.0f};
+const glm::vec4 kIceDeep{0.5f, 0.72f, 0.9f, 1.0f};
 
 VoxelGrid Tree(int tiers) {
     PropCanvas c({10, 6 + 5 * tiers, 10}, kVoxel);
@@ -111,6 +118,70 @@ VoxelGrid Snowman(int variant) {
     return c.grid();
 }
 
+// A round shrub, with berries on some.
+VoxelGrid Bush(int variant) {
+    PropCanvas c({10, 8, 10}, kVoxel);
+    c.Ball({5.0f, 3.2f, 5.0f}, 3.9f + 0.3f * static_cast<float>(variant), kBushLeaves);
+    c.Recolour(Palette::kLeavesLight, [](glm::ivec3 p) { return p.y > 4 && VoxelHash(p) % 4 == 0; });
+    if (variant != 1) c.Recolour(kBerry, [](glm::ivec3 p) { return p.y > 2 && VoxelHash(p) % 17 == 0; });
+    return c.grid();
+}
+
+// A felled trunk's stump, its rings showing on top.
+VoxelGrid Stump(int variant) {
+    PropCanvas c({10, 6, 10}, kVoxel);
+    int height = 3 + variant;
+    for (int y = 0; y < height; ++y) c.Disc(y, y == 0 ? 4.2f : 3.4f, Palette::kTrunk);
+    c.Disc(height - 1, 2.4f, kHeartwood);
+    c.Disc(height - 1, 1.0f, Palette::kTrunk);
+    return c.grid();
+}
+
+// A wind-rounded sandstone boulder.
+VoxelGrid Boulder(int variant) {
+    PropCanvas c({10, 8, 10}, kVoxel);
+    c.Ball({5.0f, 2.6f, 5.0f}, 3.6f + 0.4f * static_cast<float>(variant % 2), kSandstone);
+    c.Box({0, 0, 0}, {9, 0, 9}, kSandstoneDark);
+    c.Recolour(kSandstoneLight, [](glm::ivec3 p) { return p.y >= 4; });
+    c.Recolour(kSandstoneDark, [](glm::ivec3 p) { return p.y <= 1; });
+    return c.grid();
+}
+
+// A ball of dry sticks, see-through in places.
+VoxelGrid Tumbleweed(int variant) {
+    PropCanvas c({10, 9, 10}, kVoxel);
+    c.Ball({5.0f, 4.2f, 5.0f}, 4.2f, kDryStick);
+    int seed = variant;
+    c.Recolour(kDryStickDark, [&](glm::ivec3 p) { return VoxelHash(p + seed) % 3 == 0; });
+    for (int y = 1; y < 8; ++y)
+        for (int z = 1; z < 9; ++z)
+            for (int x = 1; x < 9; ++x)
+                if (VoxelHash({x, y + 7 * seed, z}) % 3 == 0) c.Clear({x, y, z});
+    return c.grid();
+}
+
+// A block of river ice pushed up onto the bank.
+VoxelGrid IceBlock(int variant) {
+    PropCanvas c({10, 10, 10}, kVoxel);
+    int height = 6 + variant;
+    c.Box({1, 0, 1}, {8, height, 8}, kIce);
+    c.Box({2, height + 1, 3}, {6, height + 1, 7}, kIce);
+    c.Recolour(kIceDeep, [](glm::ivec3 p) { return (p.x + 2 * p.y + p.z) % 5 == 0; });
+    c.Recolour(kSnow, [&](glm::ivec3 p) { return p.y >= height; });
+    return c.grid();
+}
+
+// A grey rock under a cap of snow.
+VoxelGrid FrostedRock(int variant) {
+    VoxelGrid grid = Rock(variant);
+    std::uint8_t snow = grid.AddColour(kSnow);
+    for (int y = 4; y < grid.size().y; ++y)
+        for (int z = 0; z < grid.size().z; ++z)
+            for (int x = 0; x < grid.size().x; ++x)
+                if (grid.At({x, y, z})) grid.Set({x, y, z}, snow);
+    return grid;
+}
+
 }  // namespace
 
 VoxelGrid ObstacleVoxels(ObstacleStyle style, int variant) {
@@ -119,6 +190,18 @@ VoxelGrid ObstacleVoxels(ObstacleStyle style, int variant) {
             return Tree(1 + variant % 3);
         case ObstacleStyle::Rock:
             return Rock(variant);
+        case ObstacleStyle::Bush:
+            return Bush(variant);
+        case ObstacleStyle::Stump:
+            return Stump(variant);
+        case ObstacleStyle::Boulder:
+            return Boulder(variant);
+        case ObstacleStyle::Tumbleweed:
+            return Tumbleweed(variant);
+        case ObstacleStyle::IceBlock:
+            return IceBlock(variant);
+        case ObstacleStyle::FrostedRock:
+            return FrostedRock(variant);
         case ObstacleStyle::Cactus:
             return Cactus(variant);
         case ObstacleStyle::Mesa:

@@ -1,11 +1,13 @@
 #include "content/terrain/StripLooks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
 
 #include "content/VoxelArt.h"
 #include "content/terrain/PropVoxels.h"
+#include "content/terrain/RiverCurrent.h"
 #include "content/terrain/RowShade.h"
 #include "content/terrain/Spin.h"
 #include "content/visuals/Shapes.h"
@@ -13,20 +15,34 @@
 #include "platform/render/AmbientLight.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "world/RoadModel.h"
+#include "world/StripGeometry.h"
 
 namespace grue {
 namespace {
 
 // The floors' looks run past the edge cells (±11) so the strip doesn't end where the view does.
-constexpr int kLookHalfWidth = 13;
-constexpr int kPlayableHalfWidth = 10;
+constexpr int kLookHalfWidth = 18;
+constexpr int kPlayableHalfWidth = strip::kEdgeCell;
 constexpr float kOutsideShade = 0.78f;
 // Water lies a little under the floors' tops: a log floating level with them rides above it.
 constexpr float kWaterTop = -0.15f;
+// The water is a patchwork of half-cell voxels in three depths of its colour.
+constexpr float kWaterVoxel = 0.5f;
+constexpr float kDeepWater = 0.88f;
+constexpr float kShallowWater = 1.08f;
+// Flecks on the current: small, square and sparse, so no row of them reads as a lane mark.
+constexpr glm::vec3 kFleckSize{0.14f, 0.02f, 0.14f};
+constexpr int kFlecksPerRiver = 9;
+constexpr float kFleckBlend = 0.55f;  // how far from the water's colour toward the foam's
+constexpr float kShimmer = 0.07f;     // the shimmer's peak, as a share of the water's colour
+constexpr float kCurrentSpeed = 0.45f;
 // Lane marks along the far edge of a road row, every other cell.
 constexpr glm::vec3 kMarkSize{0.06f, 0.02f, 0.45f};
 constexpr float kMarkX = 0.46f;
-constexpr glm::vec3 kRippleSize{0.08f, 0.02f, 0.4f};
+// Ground details in tenths of a cell, up to three per free cell.
+constexpr int kDetailGrain = 10;
+constexpr int kDetailsPerCell = 3;
 // The templates' objects stand by their centres; their looks by their feet.
 constexpr float kStandingLookY = -0.5f;
 constexpr float kLogLookY = -0.2f;
@@ -49,6 +65,52 @@ std::shared_ptr<const Mesh> RowSlab(const glm::vec4& light, const glm::vec4& dar
     for (int z = -kLookHalfWidth; z <= kLookHalfWidth; ++z) {
         bool outside = std::abs(z) > kPlayableHalfWidth;
         grid.Set({0, 0, z + kLookHalfWidth}, colours[outside][(z & 1) != 0]);
+    }
+    return MakeVoxelMesh(grid);
+}
+
+// The river's surface, 27 cells across: mostly the water's colour, with deeper and shallower
+// patches scattered over it, darker off the strip.
+std::shared_ptr<const Mesh> WaterSlab(const glm::vec4& water) {
+    const int perCell = static_cast<int>(1.0f / kWaterVoxel);
+    VoxelGrid grid({perCell, 1, (2 * kLookHalfWidth + 1) * perCell}, kWaterVoxel);
+    std::uint8_t depths[2][3];
+    for (int outside = 0; outside < 2; ++outside) {
+        float shade = outside ? kOutsideShade : 1.0f;
+        depths[outside][0] = grid.AddColour(Shade(water, shade));
+        depths[outside][1] = grid.AddColour(Shade(water, shade * kDeepWater));
+        depths[outside][2] = grid.AddColour(Shade(water, shade * kShallowWater));
+    }
+    for (int z = 0; z < grid.size().z; ++z)
+        for (int x = 0; x < perCell; ++x) {
+            bool outside = std::abs(z / perCell - kLookHalfWidth) > kPlayableHalfWidth;
+            std::uint32_t h = VoxelHash({x, 0, z}) % 10;
+            grid.Set({x, 0, z}, depths[outside][h < 6 ? 0 : h < 9 ? 1 : 2]);
+        }
+    return MakeVoxelMesh(grid);
+}
+
+// Small things lying on the free cells of a safe floor, in the theme's colours: one flat mesh per
+// floor, one or two voxels high, never on an obstacle's cell.
+std::shared_ptr<const Mesh> GroundDetails(const std::vector<int>& obstacles,
+                                          const std::vector<glm::vec4>& colours, std::uint32_t seed) {
+    const int cells = 2 * kPlayableHalfWidth + 1;
+    VoxelGrid grid({kDetailGrain, 2, cells * kDetailGrain}, 1.0f / kDetailGrain);
+    std::vector<std::uint8_t> palette;
+    for (const glm::vec4& colour : colours) palette.push_back(grid.AddColour(colour));
+    for (int cell = -kPlayableHalfWidth; cell <= kPlayableHalfWidth; ++cell) {
+        if (std::find(obstacles.begin(), obstacles.end(), cell) != obstacles.end()) continue;
+        for (int i = 0; i < kDetailsPerCell; ++i) {
+            std::uint32_t h = VoxelHash({cell, i, static_cast<int>(seed % 9973)});
+            if (h % 3 == 0) continue;  // a bare spot
+            glm::ivec3 at{1 + static_cast<int>((h >> 4) % (kDetailGrain - 2)), 0,
+                          (cell + kPlayableHalfWidth) * kDetailGrain + 1 +
+                              static_cast<int>((h >> 9) % (kDetailGrain - 2))};
+            // A speck a tenth of a cell across, some of them two tall.
+            std::uint8_t colour = palette[(h >> 14) % palette.size()];
+            grid.Set(at, colour);
+            if ((h >> 20) % 2) grid.Set(at + glm::ivec3(0, 1, 0), colour);
+        }
     }
     return MakeVoxelMesh(grid);
 }
@@ -86,7 +148,8 @@ StripLooks::StripLooks(ThemeLook look)
     : look_(std::move(look)),
       ground_(RowSlab(look_.groundLight, look_.groundDark)),
       road_(RowSlab(look_.road, Shade(look_.road, 0.96f))),
-      water_(RowSlab(look_.water, look_.water)) {
+      track_(RowSlab(look_.track, Shade(look_.track, 0.92f))),
+      water_(WaterSlab(look_.water)) {
     for (ObstacleStyle style : look_.obstacles)
         for (int variant = 0; variant < kVariants; ++variant) {
             auto& mesh = obstacles_[{style, variant}];
@@ -123,12 +186,16 @@ void StripLooks::AddObstacleLooks(SceneObject& row) const {
 void StripLooks::DressSafeFloor(SceneObject& row) const {
     AddFloor(row, ground_);
     AddObstacleLooks(row);
+    if (look_.groundDetails.empty()) return;
+    auto seed = static_cast<std::uint32_t>(std::hash<std::string>{}(row.name()));
+    Flat(AddLook(row, GroundDetails(row.GetComponent<RoadModel>()->obstacleIndex, look_.groundDetails, seed),
+                 glm::vec3(0.0f)));
 }
 
-void StripLooks::DressDangerFloor(SceneObject& row) const {
-    AddFloor(row, road_);
+void StripLooks::DressDangerFloor(SceneObject& row, bool road) const {
+    AddFloor(row, road ? road_ : track_);
     AddObstacleLooks(row);
-    if (look_.roadMark.a <= 0.0f) return;
+    if (!road || look_.roadMark.a <= 0.0f) return;
     for (int z = -kPlayableHalfWidth; z <= kPlayableHalfWidth; z += 2) {
         auto mark = MakeMeshObject("Look", UnitCube(), look_.roadMark);
         mark->localScale = kMarkSize;
@@ -137,13 +204,24 @@ void StripLooks::DressDangerFloor(SceneObject& row) const {
 }
 
 void StripLooks::DressRiver(SceneObject& row) const {
-    Flat(AddLook(row, water_, {0.0f, kWaterTop - 1.0f, 0.0f}));
-    // Ripples drifting on the surface, staggered so rivers of several rows don't line up.
-    for (int z = -kPlayableHalfWidth; z <= kPlayableHalfWidth; z += 3) {
-        auto ripple = MakeMeshObject("Look", UnitCube(), look_.foam);
-        ripple->localScale = kRippleSize;
-        float x = (z / 3) % 2 ? 0.2f : -0.15f;
-        Flat(Attach(row, ripple, {x, kWaterTop + kRippleSize.y * 0.5f, static_cast<float>(z) + 0.3f}));
+    SceneObject& water = AddLook(row, water_, {0.0f, kWaterTop - kWaterVoxel, 0.0f});
+    Flat(water);
+    auto* current = water.AddComponent<RiverCurrent>();
+    current->driftSpeed = kCurrentSpeed;
+    current->halfLength = static_cast<float>(kLookHalfWidth);
+    current->shimmer = glm::vec3(look_.water) * kShimmer;
+    // Flecks scattered over the surface, each template its own way, so rivers side by side differ.
+    const glm::vec4 fleckColour = glm::mix(look_.water, look_.foam, kFleckBlend);
+    auto seed = static_cast<std::uint32_t>(std::hash<std::string>{}(row.name()) % 9973);
+    for (int i = 0; i < kFlecksPerRiver; ++i) {
+        std::uint32_t h = VoxelHash({i, static_cast<int>(seed), 7});
+        float x = -0.35f + 0.7f * static_cast<float>(h % 100) / 100.0f;
+        float z = -static_cast<float>(kLookHalfWidth) +
+                  2.0f * kLookHalfWidth * (static_cast<float>(i) + 0.5f) / kFlecksPerRiver +
+                  static_cast<float>((h >> 8) % 100) / 100.0f;
+        auto fleck = MakeMeshObject("Fleck", UnitCube(), fleckColour);
+        fleck->localScale = kFleckSize;
+        Flat(Attach(water, fleck, {x, kWaterVoxel + kFleckSize.y * 0.5f, z}));
     }
     for (const auto& child : row.children()) {
         if (child->tag != "Obstacle") continue;

@@ -19,7 +19,8 @@ public:
     explicit StripLooks(ThemeLook look);
 
     void DressSafeFloor(SceneObject& row) const;
-    void DressDangerFloor(SceneObject& row) const;
+    // Vehicles drive a marked road; the tank stands on rough, unmarked ground.
+    void DressDangerFloor(SceneObject& row, bool road) const;
     void DressRiver(SceneObject& row) const;
     void DressLog(SceneObject& log, int length) const;
     void DressVehicle(SceneObject& vehicle, VehicleStyle style, int length, const glm::vec4& paint) const;
@@ -36,6 +37,7 @@ private:
     ThemeLook look_;
     std::shared_ptr<const Mesh> ground_;
     std::shared_ptr<const Mesh> road_;
+    std::shared_ptr<const Mesh> track_;
     std::shared_ptr<const Mesh> water_;
     std::map<std::pair<ObstacleStyle, int>, std::shared_ptr<const Mesh>> obstacles_;  // by style and variant
 };

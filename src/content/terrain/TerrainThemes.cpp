@@ -55,7 +55,7 @@ const std::vector<ThemeRecipe>& Themes() {
     static const std::vector<ThemeRecipe> themes = {
     {
         "Meadow",
-        {{-9, -4, 2, 7}, {-7, -6, 3, 8}, {-10, -2, 5, 6}},  // trees and rocks
+        {{-9, -4, 2, 7}, {-7, -6, 3, 8}, {-10, -2, 5, 6}},  // copses, rocks, bushes and stumps
         2,
         {1.8f, 3.5f},
         {1.4f, 2.6f},
@@ -65,13 +65,16 @@ const std::vector<ThemeRecipe>& Themes() {
         20,
         80, 12, 6, 2,
         {Rgb(0.56f, 0.82f, 0.33f), Rgb(0.49f, 0.75f, 0.29f), Rgb(0.33f, 0.34f, 0.38f), Rgb(0.93f, 0.93f, 0.88f),
-         Rgb(0.27f, 0.64f, 0.95f), Rgb(0.75f, 0.9f, 1.0f),
-         {ObstacleStyle::Tree, ObstacleStyle::Tree, ObstacleStyle::Rock}, FloatStyle::Log, MonsterStyle::Mushroom,
+         Rgb(0.55f, 0.44f, 0.3f), Rgb(0.16f, 0.46f, 0.84f), Rgb(0.85f, 0.95f, 1.0f),
+         {Rgb(0.36f, 0.62f, 0.22f), Rgb(0.42f, 0.68f, 0.25f), Rgb(0.36f, 0.62f, 0.22f), Rgb(1.0f, 0.85f, 0.25f),
+          Rgb(0.95f, 0.5f, 0.7f)},  // grass tufts, buttercups, clover
+         {ObstacleStyle::Tree, ObstacleStyle::Tree, ObstacleStyle::Rock, ObstacleStyle::Bush, ObstacleStyle::Stump},
+         FloatStyle::Log, MonsterStyle::Mushroom,
          {1.0f, 0.95f, 0.85f}, {0.52f, 0.6f, 0.72f}, {0.34f, 0.32f, 0.26f}},
     },
     {
         "Desert",
-        {{-8, -3, 4, 9}, {-10, -5, 1, 6}, {-6, 2, 3, 10}},  // cacti and dunes
+        {{-8, -3, 4, 9}, {-10, -5, 1, 6}, {-6, 2, 3, 10}},  // cacti, mesas, boulders and tumbleweed
         1,
         {1.5f, 3.0f},
         {1.6f, 3.0f},
@@ -81,13 +84,16 @@ const std::vector<ThemeRecipe>& Themes() {
         20,
         78, 12, 8, 2,
         {Rgb(0.95f, 0.82f, 0.55f), Rgb(0.91f, 0.77f, 0.5f), Rgb(0.7f, 0.55f, 0.38f), Rgb(0.82f, 0.68f, 0.5f),
-         Rgb(0.2f, 0.75f, 0.78f), Rgb(0.7f, 0.95f, 0.9f),
-         {ObstacleStyle::Cactus, ObstacleStyle::Mesa, ObstacleStyle::Cactus}, FloatStyle::PalmLog,
+         Rgb(0.78f, 0.6f, 0.4f), Rgb(0.1f, 0.55f, 0.66f), Rgb(0.8f, 0.98f, 0.92f),
+         {Rgb(0.78f, 0.66f, 0.5f), Rgb(0.66f, 0.52f, 0.38f), Rgb(0.72f, 0.7f, 0.4f)},  // pebbles, dry grass
+         {ObstacleStyle::Cactus, ObstacleStyle::Mesa, ObstacleStyle::Cactus, ObstacleStyle::Boulder,
+          ObstacleStyle::Tumbleweed},
+         FloatStyle::PalmLog,
          MonsterStyle::Scorpion, {1.0f, 0.85f, 0.65f}, {0.62f, 0.58f, 0.6f}, {0.45f, 0.33f, 0.22f}},
     },
     {
         "Snow",
-        {{-9, -5, 1, 8}, {-7, 3, 4, 9}, {-10, -4, -3, 6}},  // pines and snowmen
+        {{-9, -5, 1, 8}, {-7, 3, 4, 9}, {-10, -4, -3, 6}},  // pines, snowmen, ice blocks and frosted rocks
         2,
         {2.0f, 4.0f},
         {1.2f, 2.4f},
@@ -97,8 +103,11 @@ const std::vector<ThemeRecipe>& Themes() {
         20,
         80, 12, 6, 2,
         {Rgb(0.8f, 0.87f, 0.95f), Rgb(0.74f, 0.82f, 0.92f), Rgb(0.5f, 0.56f, 0.68f), Rgb(0.8f, 0.86f, 0.93f),
-         Rgb(0.25f, 0.45f, 0.75f), Rgb(0.85f, 0.93f, 1.0f),
-         {ObstacleStyle::Pine, ObstacleStyle::Pine, ObstacleStyle::Snowman}, FloatStyle::IceFloe, MonsterStyle::Yeti,
+         Rgb(0.62f, 0.66f, 0.74f), Rgb(0.14f, 0.32f, 0.62f), Rgb(0.88f, 0.95f, 1.0f),
+         {Rgb(0.96f, 0.98f, 1.0f), Rgb(0.7f, 0.85f, 0.97f), Rgb(0.45f, 0.5f, 0.55f)},  // snow tufts, ice, grit
+         {ObstacleStyle::Pine, ObstacleStyle::Pine, ObstacleStyle::Snowman, ObstacleStyle::IceBlock,
+          ObstacleStyle::FrostedRock},
+         FloatStyle::IceFloe, MonsterStyle::Yeti,
          {0.85f, 0.92f, 1.0f}, {0.45f, 0.52f, 0.66f}, {0.3f, 0.33f, 0.4f}},
     },
     };
@@ -125,7 +134,7 @@ std::shared_ptr<TerrainPattern> Build(const ThemeRecipe& recipe) {
     for (int level : {kVehicleLevel, kTankLevel}) {
         auto name = Variant("DangerFloor", static_cast<std::size_t>(level));
         pattern->floors.push_back(MakeDangerFloor(name, level, recipe.roadGap));
-        looks.DressDangerFloor(*pattern->floors.back());
+        looks.DressDangerFloor(*pattern->floors.back(), level == kVehicleLevel);
     }
     for (int i = 0; i < recipe.riverCount; ++i) {
         pattern->floors.push_back(MakeRiver(Variant("River", static_cast<std::size_t>(i)), recipe.riverGap));

@@ -35,6 +35,9 @@ std::span<const TextEntry> StringsCHS() {
         {"btn_ok", "确定"},
         {"btn_next", "下一页"},
 
+        // Saving
+        {"save_problem", "无法保存进度。游戏会继续，并在下次保存时重试。"},
+
         // Options
         {"option_title", "设置"},
         {"option_volume", "音量"},
@@ -206,6 +209,9 @@ std::span<const TextEntry> StringsCHS() {
         {"ad_house_title", "来自格鲁制作组"},
         {"ad_house_text", "跳吧，收集吧，和所有格鲁见面吧！"},
         {"ad_reward_in", "{0} 秒后获得奖励"},
+        {"ad_close_in", "{0} 秒后可关闭"},
+        {"ad_reward_earned", "已获得奖励！"},
+        {"ad_test", "TEST"},
         {"ad_not_ready", "暂时没有广告，请稍后再试。"},
 
         // Login bonus and reminders

@@ -35,6 +35,9 @@ std::span<const TextEntry> StringsCHT() {
         {"btn_ok", "確定"},
         {"btn_next", "下一頁"},
 
+        // Saving
+        {"save_problem", "無法儲存進度。遊戲會繼續，並在下次儲存時重試。"},
+
         // Options
         {"option_title", "設定"},
         {"option_volume", "音量"},
@@ -206,6 +209,9 @@ std::span<const TextEntry> StringsCHT() {
         {"ad_house_title", "來自格魯製作組"},
         {"ad_house_text", "跳吧，收集吧，和所有格魯見面吧！"},
         {"ad_reward_in", "{0} 秒後獲得獎勵"},
+        {"ad_close_in", "{0} 秒後可關閉"},
+        {"ad_reward_earned", "已獲得獎勵！"},
+        {"ad_test", "TEST"},
         {"ad_not_ready", "暫時沒有廣告，請稍後再試。"},
 
         // Login bonus and reminders

@@ -35,6 +35,9 @@ std::span<const TextEntry> StringsJPN() {
         {"btn_ok", "OK"},
         {"btn_next", "次へ"},
 
+        // Saving
+        {"save_problem", "進行状況を保存できません。ゲームは続き、次の保存で再び試します。"},
+
         // Options
         {"option_title", "オプション"},
         {"option_volume", "音量"},
@@ -207,6 +210,9 @@ std::span<const TextEntry> StringsJPN() {
         {"ad_house_title", "グルー制作チームより"},
         {"ad_house_text", "跳んで、集めて、すべてのグルーに会いに行こう！"},
         {"ad_reward_in", "あと {0} 秒で報酬GET"},
+        {"ad_close_in", "あと {0} 秒でとじられます"},
+        {"ad_reward_earned", "報酬GET！"},
+        {"ad_test", "TEST"},
         {"ad_not_ready", "現在広告はありません。しばらくしてからお試しください。"},
 
         // Login bonus and reminders

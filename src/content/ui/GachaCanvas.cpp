@@ -3,6 +3,8 @@
 #include "content/ui/UIPalette.h"
 #include "content/ui/UISprites.h"
 #include "content/ui/UIWidgets.h"
+#include "gacha/AdButton.h"
+#include "gacha/Gacha.h"
 #include "gacha/GachaSceneUIManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -34,13 +36,23 @@ TransparencyGroup* AddCounter(SceneObject& canvas, const char* name, glm::vec2 p
     return group;
 }
 
-// The advertisement offer's two buttons: watching, when an advertisement is ready, or a plain
-// "none now" that goes home.
+// The advertisement offer's two buttons: watching, when an advertisement is ready (its reward is
+// the gacha's payout), or a plain "none now" that goes home.
 std::shared_ptr<SceneObject> MakeAdButton(bool loaded) {
     auto holder = SceneObject::Create(loaded ? "AdButtonHolder" : "AdButtonOffHolder");
-    AddLabelledButton(*holder, loaded ? "AdButton" : "AdButtonOff", {0.5f, 0.45f}, {0.0f, 0.0f},
+    Button* button = AddLabelledButton(*holder, loaded ? "AdButton" : "AdButtonOff", {0.5f, 0.45f}, {0.0f, 0.0f},
                                        kButtonSize, loaded ? UIPalette::kSunButton : UIPalette::kGrapeButton,
                                        loaded ? "gacha_ad_watch" : "gacha_ad_none", 56.0f);
+    if (loaded) {
+        auto* ad = button->gameObject()->AddComponent<AdButton>();
+        ad->duplicatedGrueRidadazuv = [] {
+            if (Gacha* gacha = Gacha::Instance) gacha->DuplicatedGrueRidadazuv();
+        };
+        ad->fadeOutGachaAdCanvas = [](bool returnToPlayScene) {
+            if (GachaSceneUIManager* screen = GachaSceneUIManager::Instance) screen->FadeOutAdCanvas(returnToPlayScene);
+        };
+        button->onClick.AddListener(ad, &AdButton::OnClick);
+    }
     return holder;
 }
 

@@ -1,9 +1,11 @@
 #include "content/ui/PlaySceneCanvases.h"
 
+#include "content/ui/DebugCanvas.h"
 #include "content/ui/HomeCanvas.h"
 #include "content/ui/LocalizedPictures.h"
 #include "content/ui/OptionsCanvas.h"
 #include "content/ui/PlayHud.h"
+#include "content/ui/SaveProblemNotice.h"
 #include "content/ui/TitleCanvas.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -60,6 +62,8 @@ void AddPlaySceneCanvases(Scene& scene) {
     scene.AddRoot(BuildPlayHud(*manager));
     scene.AddRoot(BuildOptionsCanvas(*manager));
     scene.AddRoot(BuildTitleCanvas(*manager));
+    scene.AddRoot(BuildSaveProblemNotice());
+    scene.AddRoot(BuildDebugCanvas(*manager));
     scene.AddRoot(managerObject);
 }
 

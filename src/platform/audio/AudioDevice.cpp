@@ -1,6 +1,7 @@
 #include "platform/audio/AudioDevice.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "platform/audio/AudioClip.h"
@@ -18,35 +19,62 @@ VoiceId nextVoiceId = 1;
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
-    std::string error;
-    auto output = MixerOutput::Open(error);
-    if (!output) {
-        Log::Warning("Sound is off: " + error);
-        return OpenSilent();
-    }
-    std::string driver = output->driver();
-    return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(output), std::move(driver)));
+    auto device = OpenSilent();
+    device->UseCard(OpenCard());
+    return device;
+}
+
+std::unique_ptr<AudioDevice> AudioDevice::OpenInBackground() {
+    auto device = OpenSilent();
+    device->opening_ = std::async(std::launch::async, &AudioDevice::OpenCard);
+    return device;
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSilent() {
-    return std::unique_ptr<AudioDevice>(new AudioDevice(nullptr, ""));
+    return std::unique_ptr<AudioDevice>(new AudioDevice());
 }
 
 AudioDevice* AudioDevice::Current() {
     return current;
 }
 
-AudioDevice::AudioDevice(std::unique_ptr<MixerOutput> output, std::string driver)
-    : output_(std::move(output)), driver_(std::move(driver)) {
+AudioDevice::AudioDevice() {
     if (current) throw std::logic_error("Only one sound device may be open at a time");
     current = this;
-    ApplyListenerVolume();
 }
 
 AudioDevice::~AudioDevice() {
+    // A card still opening is closed as soon as it is up.
+    if (opening_.valid()) opening_.get();
     // The mixer closes with the output, after which no voice may sound.
     output_.reset();
     current = nullptr;
+}
+
+AudioDevice::OpenedCard AudioDevice::OpenCard() {
+    OpenedCard card;
+    card.output = MixerOutput::Open(card.error);
+    return card;
+}
+
+void AudioDevice::TakeOpenedCard() {
+    if (!opening_.valid() || opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    UseCard(opening_.get());
+}
+
+void AudioDevice::WaitForCard() {
+    if (opening_.valid()) UseCard(opening_.get());
+}
+
+void AudioDevice::UseCard(OpenedCard card) {
+    if (!card.output) {
+        Log::Warning("Sound is off: " + card.error);
+        return;
+    }
+    output_ = std::move(card.output);
+    driver_ = output_->driver();
+    ApplyListenerVolume();
+    for (const AudioVoice& voice : voices_) output_->Start(voice.id, voice.clip, voice.loop, voice.volume);
 }
 
 VoiceId AudioDevice::Start(const std::shared_ptr<AudioClip>& clip, bool loop, float volume) {

@@ -17,6 +17,7 @@ namespace grue {
 class SceneObject;
 class Component;
 class KeyValueStore;
+class ResilientStore;
 class Input;
 class RoutineRunner;
 class TweenManager;
@@ -25,6 +26,8 @@ class TweenManager;
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
+    // After the frame's time is latched, before anything of the frame runs.
+    virtual void BeginFrame() {}
     virtual void FixedStep(float /*step*/) {}
     virtual void Render() {}
 };
@@ -58,7 +61,9 @@ public:
     // A second stream from the same seed for what only shows (particles), so an effect added or
     // left out never changes what the game logic draws.
     Random& effectsRandom() { return effectsRandom_; }
-    KeyValueStore& store() { return *store_; }
+    // Writes through it never throw: a failed write is logged and kept as resilientStore().writeProblem().
+    KeyValueStore& store();
+    const ResilientStore& resilientStore() const { return *store_; }
     Input& input() { return *input_; }
     RoutineRunner& routines() { return *routines_; }
     TweenManager& tweens() { return *tweens_; }
@@ -79,8 +84,8 @@ public:
     // A deep copy of the template, keeping its local transform under parent.
     SceneObject* Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
     // A deep copy placed at a world position and rotation.
-    SceneObject* Instantiate(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation,
-                             SceneObject* parent = nullptr);
+    SceneObject* Instantiate(const SceneObject& original, const glm::vec3& position,
+                             const glm::quat& rotation, SceneObject* parent = nullptr);
 
     // Destroyed after this frame's LateUpdate (or after the delay in seconds).
     void Destroy(SceneObject* object, float delay = 0.0f);
@@ -137,11 +142,13 @@ private:
     void RunStarts();
     void ProcessDestroys();
     void CompactLive();
+    // Runs one per-frame phase (Update, LateUpdate) of the started components, by update order.
+    void RunPhase(void (Component::*phase)());
 
     std::unique_ptr<Clock> clock_;
     Random random_;
     Random effectsRandom_;
-    std::unique_ptr<KeyValueStore> store_;
+    std::unique_ptr<ResilientStore> store_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<RoutineRunner> routines_;
     std::unique_ptr<TweenManager> tweens_;
@@ -152,6 +159,7 @@ private:
 
     std::vector<std::shared_ptr<Component>> live_;
     std::vector<std::shared_ptr<Component>> pendingStart_;
+    std::vector<int> updateOrders_;  // every update order in use, ascending
     struct PendingDestroy {
         std::weak_ptr<SceneObject> object;
         std::weak_ptr<Component> component;

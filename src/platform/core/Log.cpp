@@ -2,16 +2,24 @@
 
 #include <cstdio>
 
+#include "platform/core/Utf8.h"
+
 namespace grue {
 namespace {
 
 // Enough history for tests and reports; a save logs its whole record, so the window stays modest.
 constexpr std::size_t kKeptLines = 5000;
+// A kept line holds a whole save record (about 24 KB at most) but not a megabyte-long string from
+// an edited record; the history as a whole stays within kKeptBytes.
+constexpr std::size_t kKeptLineBytes = 32 * 1024;
+constexpr std::size_t kKeptBytes = 16 * 1024 * 1024;
+constexpr std::string_view kCutMark = " [...]";
 
 struct LogState {
     std::mutex mutex;
     std::deque<LogLine> lines;
     std::size_t dropped = 0;  // lines pushed out of `lines`, so counts stay absolute
+    std::size_t keptBytes = 0;
     bool echo = false;
     Log::Sink sink;
 };
@@ -29,13 +37,19 @@ void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Write(LogLevel level, std::string_view text) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    LogLine line{level, std::string(text)};
+    LogLine line{level, ValidUtf8(text)};
     if (s.echo) {
         std::fprintf(stderr, "%s%s\n", level == LogLevel::Warning ? "warning: " : "", line.text.c_str());
     }
     if (s.sink) s.sink(line);
+    if (line.text.size() > kKeptLineBytes) {
+        line.text.resize(Utf8Prefix(line.text, kKeptLineBytes - kCutMark.size()).size());
+        line.text += kCutMark;
+    }
+    s.keptBytes += line.text.size();
     s.lines.push_back(std::move(line));
-    if (s.lines.size() > kKeptLines) {
+    while (s.lines.size() > kKeptLines || s.keptBytes > kKeptBytes) {
+        s.keptBytes -= s.lines.front().text.size();
         s.lines.pop_front();
         ++s.dropped;
     }
@@ -74,6 +88,7 @@ void Log::Clear() {
     std::lock_guard lock(s.mutex);
     s.lines.clear();
     s.dropped = 0;
+    s.keptBytes = 0;
 }
 
 LogCapture::LogCapture() : start_(Log::LineCount()) {}

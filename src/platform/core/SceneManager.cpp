@@ -62,7 +62,7 @@ void SceneManager::Activate(Pending& pending) {
     pending.load->progress = 1.0f;
     pending.load->isDone = true;
     auto listeners = listeners_;
-    for (auto& [id, listener] : listeners) Guarded([&] { listener(name); });
+    for (auto& entry : listeners) Guarded([&] { entry.second(name); });
 }
 
 }  // namespace grue

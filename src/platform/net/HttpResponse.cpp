@@ -20,4 +20,9 @@ std::optional<std::string> HttpResponse::Header(std::string_view name) const {
     return std::nullopt;
 }
 
+std::size_t HttpResponse::HeaderCount(std::string_view name) const {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(headers, [&](const auto& header) { return EqualsIgnoringCase(header.first, name); }));
+}
+
 }  // namespace grue

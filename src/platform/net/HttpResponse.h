@@ -18,6 +18,8 @@ struct HttpResponse {
     bool IsSuccess() const { return statusCode >= 200 && statusCode <= 299; }
     // The first header of that name, matched without regard to case as HTTP requires.
     std::optional<std::string> Header(std::string_view name) const;
+    // How many headers of that name came.
+    std::size_t HeaderCount(std::string_view name) const;
 };
 
 }  // namespace grue

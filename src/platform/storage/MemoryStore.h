@@ -15,6 +15,9 @@ public:
     void Delete(std::string_view key) override;
     std::vector<std::string> Keys() const override;
 
+    // While set, writes fail with this reason, as a full disk or a locked file would.
+    std::optional<std::string> failWrites;
+
     // How many times Set was called, so a test can see a write that changed nothing.
     std::size_t writes() const { return writes_; }
 

@@ -20,31 +20,38 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
+// A lock held by someone else (a database tool, a backup) gets this long before a write gives
+// up: enough for a short transaction, short enough not to stall a frame.
+constexpr int kLockWaitMs = 20;
+
 }  // namespace
 
-SqliteStore::SqliteStore(const std::filesystem::path& file) {
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                        nullptr) != SQLITE_OK) {
+SqliteStore::SqliteStore(const std::filesystem::path& file, Access access) {
+    const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY
+                                                 : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (sqlite3_open_v2(file.c_str(), &db_, flags | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
         std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
         db_ = nullptr;
         throw std::runtime_error("cannot open " + file.string() + ": " + message);
     }
-    // Another copy of the game holding the file gets a short wait, not an instant failure.
-    sqlite3_busy_timeout(db_, 2000);
-    Exec("PRAGMA journal_mode=WAL");
-    Exec("PRAGMA synchronous=FULL");
-    Exec("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    sqlite3_busy_timeout(db_, kLockWaitMs);
+    if (access == Access::ReadWrite) {
+        Exec("PRAGMA journal_mode=WAL");
+        Exec("PRAGMA synchronous=NORMAL");
+        Exec("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    }
     auto prepare = [&](const char* sql, sqlite3_stmt** statement) {
         if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) != SQLITE_OK) {
             Fail("prepare");
         }
     };
     prepare("SELECT value FROM kv WHERE key = ?1", &get_);
+    prepare("SELECT key FROM kv WHERE key IS NOT NULL ORDER BY key", &keys_);
+    if (access == Access::ReadOnly) return;
     prepare("INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
             &set_);
     prepare("DELETE FROM kv WHERE key = ?1", &delete_);
-    prepare("SELECT key FROM kv ORDER BY key", &keys_);
 }
 
 SqliteStore::~SqliteStore() {
@@ -63,6 +70,20 @@ void SqliteStore::Exec(const char* sql) {
     }
 }
 
+void SqliteStore::StepWrite(sqlite3_stmt* statement, const char* what) {
+    if (sqlite3_step(statement) != SQLITE_DONE) {
+        if (waitsForLock_) {
+            waitsForLock_ = false;
+            sqlite3_busy_timeout(db_, 0);
+        }
+        Fail(what);
+    }
+    if (!waitsForLock_) {
+        waitsForLock_ = true;
+        sqlite3_busy_timeout(db_, kLockWaitMs);
+    }
+}
+
 void SqliteStore::Fail(const char* what) const {
     throw std::runtime_error(std::string("store ") + what + " failed: " + sqlite3_errmsg(db_));
 }
@@ -78,16 +99,18 @@ std::optional<std::string> SqliteStore::Get(std::string_view key) const {
 }
 
 void SqliteStore::Set(std::string_view key, std::string_view value) {
+    if (!set_) throw std::runtime_error("store is open read-only");
     StatementUse use{set_};
     BindText(set_, 1, key);
     BindText(set_, 2, value);
-    if (sqlite3_step(set_) != SQLITE_DONE) Fail("write");
+    StepWrite(set_, "write");
 }
 
 void SqliteStore::Delete(std::string_view key) {
+    if (!delete_) throw std::runtime_error("store is open read-only");
     StatementUse use{delete_};
     BindText(delete_, 1, key);
-    if (sqlite3_step(delete_) != SQLITE_DONE) Fail("delete");
+    StepWrite(delete_, "delete");
 }
 
 std::vector<std::string> SqliteStore::Keys() const {
@@ -95,7 +118,8 @@ std::vector<std::string> SqliteStore::Keys() const {
     std::vector<std::string> keys;
     int rc;
     while ((rc = sqlite3_step(keys_)) == SQLITE_ROW) {
-        keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(keys_, 0)));
+        auto* key = reinterpret_cast<const char*>(sqlite3_column_text(keys_, 0));
+        keys.emplace_back(key, static_cast<std::size_t>(sqlite3_column_bytes(keys_, 0)));
     }
     if (rc != SQLITE_DONE) Fail("read");
     return keys;

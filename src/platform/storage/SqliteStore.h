@@ -10,11 +10,16 @@ struct sqlite3_stmt;
 namespace grue {
 
 // The key-value store on disk: one SQLite table kv(key, value) in WAL mode. Each write is its own
-// transaction, synchronous FULL, so a save that returned survives a crash or a power cut.
+// transaction with synchronous NORMAL: a save that returned survives the game being killed; only
+// a power cut can lose the last saves, and it never tears the store.
 class SqliteStore final : public KeyValueStore {
 public:
+    enum class Access { ReadWrite, ReadOnly };
+
     // Opens (creating if needed) the database file; throws std::runtime_error with a short message.
-    explicit SqliteStore(const std::filesystem::path& file);
+    // Read-only opens an existing store as it is, whatever its table looks like, and writes
+    // nothing.
+    explicit SqliteStore(const std::filesystem::path& file, Access access = Access::ReadWrite);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
@@ -26,6 +31,9 @@ public:
 
 private:
     void Exec(const char* sql);
+    // Steps a write statement; a failure throws, and until a write succeeds again the next
+    // ones do not wait for a lock that another process holds.
+    void StepWrite(sqlite3_stmt* statement, const char* what);
     [[noreturn]] void Fail(const char* what) const;
 
     sqlite3* db_ = nullptr;
@@ -33,6 +41,7 @@ private:
     sqlite3_stmt* set_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* keys_ = nullptr;
+    bool waitsForLock_ = true;
 };
 
 }  // namespace grue

@@ -123,8 +123,9 @@ void PointerDispatcher::UpdatePressedLooks(const std::vector<Touch>& touches) {
     for (auto& [id, finger] : fingers_) {
         Selectable* press = finger.press.get();
         if (!press || !finger.downSent || !finger.eligibleForClick) continue;
-        auto touch =
-            std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == id; });
+        const int fingerId = id;
+        auto touch = std::find_if(touches.begin(), touches.end(),
+                                  [&](const Touch& t) { return t.fingerId == fingerId; });
         if (touch == touches.end() || UITree::PressHandlerOf(UITree::Raycast(touch->position)) != press)
             continue;
         press->pressed_ = true;

@@ -23,6 +23,12 @@ std::vector<char> ReadFile(const std::filesystem::path& file) {
     return bytes;
 }
 
+int FaceOf(std::string_view languageCode) {
+    if (languageCode == "CHS") return kSimplifiedFace;
+    if (languageCode == "CHT") return kTraditionalFace;
+    return kJapaneseFace;
+}
+
 int CountGlyphs(const ImVector<ImWchar>& ranges) {
     int count = 0;
     for (int i = 0; i + 1 < ranges.Size && ranges[i] != 0; i += 2) count += ranges[i + 1] - ranges[i] + 1;
@@ -31,10 +37,12 @@ int CountGlyphs(const ImVector<ImWchar>& ranges) {
 
 }  // namespace
 
-FontAtlasStats UIFonts::Build(const std::vector<std::string>& texts, const std::filesystem::path& fontFile) {
+FontAtlasStats UIFonts::Build(const std::vector<std::string>& texts, std::string_view onlyLanguage,
+                              const std::filesystem::path& fontFile) {
     auto start = std::chrono::steady_clock::now();
     atlas_.Clear();
     japanese_ = simplified_ = traditional_ = nullptr;
+    partial_ = false;
 
     ImFontGlyphRangesBuilder builder;
     builder.AddRanges(atlas_.GetGlyphRangesDefault());  // digits, Basic Latin, Latin-1
@@ -64,10 +72,17 @@ FontAtlasStats UIFonts::Build(const std::vector<std::string>& texts, const std::
             return atlas_.AddFontFromMemoryTTF(fontData_.data(), static_cast<int>(fontData_.size()),
                                                kPixelSize, &config, ranges_.Data);
         };
-        japanese_ = addFace(kJapaneseFace);
-        simplified_ = addFace(kSimplifiedFace);
-        traditional_ = addFace(kTraditionalFace);
-        stats.faceCount = 3;
+        if (onlyLanguage.empty()) {
+            japanese_ = addFace(kJapaneseFace);
+            simplified_ = addFace(kSimplifiedFace);
+            traditional_ = addFace(kTraditionalFace);
+            stats.faceCount = 3;
+        } else {
+            // The other languages draw with this face until the full atlas comes.
+            japanese_ = simplified_ = traditional_ = addFace(FaceOf(onlyLanguage));
+            partial_ = true;
+            stats.faceCount = 1;
+        }
     }
     built_ = atlas_.Build();
     stats.glyphsPerFace = CountGlyphs(ranges_);
@@ -85,11 +100,26 @@ void UIFonts::PrepareTexture() {
     atlas_.GetTexDataAsRGBA32(&pixels, &width, &height);
 }
 
+std::future<std::unique_ptr<UIFonts>> UIFonts::BuildInBackground(std::vector<std::string> texts,
+                                                                 std::string onlyLanguage) {
+    return std::async(std::launch::async, [texts = std::move(texts), onlyLanguage = std::move(onlyLanguage)] {
+        auto fonts = std::make_unique<UIFonts>();
+        fonts->Build(texts, onlyLanguage);
+        fonts->PrepareTexture();
+        return fonts;
+    });
+}
+
 ImFont* UIFonts::FontFor(std::string_view languageCode) const {
     if (!built_) return nullptr;
-    if (languageCode == "CHS") return simplified_;
-    if (languageCode == "CHT") return traditional_;
-    return japanese_;
+    switch (FaceOf(languageCode)) {
+        case kSimplifiedFace:
+            return simplified_;
+        case kTraditionalFace:
+            return traditional_;
+        default:
+            return japanese_;
+    }
 }
 
 }  // namespace grue

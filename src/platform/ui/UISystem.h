@@ -1,12 +1,13 @@
 #pragma once
 
-#include <glm/glm.hpp>
 #include <future>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/input/Input.h"
 #include "platform/locale/Localization.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/PointerDispatcher.h"
@@ -20,7 +21,9 @@ namespace grue {
 //
 // Touches are dispatched in the engine's render step, so a click fires in the frame whose touch
 // list shows the finger's Ended phase, after that frame's Update. Drawing happens when the
-// renderer calls DrawOverlay after the 3D pass; headless runs never draw and need no GL.
+// renderer calls DrawOverlay after the 3D pass; headless runs never draw and need no GL. While an
+// ImGuiPanel is open, ImGui's frame is made in the render step instead (so the panel hears its
+// input headless too) and the next drawing shows that frame.
 class UISystem final : public EngineSystem, public OverlayPass {
 public:
     explicit UISystem(Engine& engine);
@@ -44,7 +47,9 @@ public:
     // set are always in. Drawing builds it from the localization tables if nobody did before.
     FontAtlasStats BuildFontAtlas(const std::vector<std::string>& allTexts);
     // Takes an atlas that is being built elsewhere (the window's start-up builds it beside its
-    // other work); the first drawing waits for it. Only before anything has been drawn.
+    // other work); the first drawing waits for it. Only before anything has been drawn. When it
+    // holds one language's face, the first drawing sets a worker on the full atlas, which the
+    // drawing takes as soon as it is built; until then every language draws with that face.
     void UseFontsWhenBuilt(std::future<std::unique_ptr<UIFonts>> fonts);
     // The face that texts use from now on: "JPN", "ENG", "CHS" or "CHT". Follows the selected
     // locale by itself.
@@ -62,11 +67,18 @@ public:
 private:
     void EnsureContext();
     void AwaitFonts();
+    // Starts the full atlas after a partial one, and swaps it in once built.
+    void CompleteFonts();
+    // The first finger as ImGui's mouse, the frame's typed text and editing keys as its keyboard.
+    void FeedPanelInput();
+    // The frame's touches less the fingers that went down on a panel.
+    std::vector<Touch> TouchesOffPanels();
 
     Engine& engine_;
     PointerDispatcher dispatcher_;
     std::unique_ptr<UIFonts> fonts_ = std::make_unique<UIFonts>();
     std::future<std::unique_ptr<UIFonts>> pendingFonts_;
+    std::future<std::unique_ptr<UIFonts>> fullFonts_;
     std::string languageFont_ = Localization::kFallbackLocale;
     Localization::LocaleNotice::Id localeSubscription_ = 0;
     TextureResolver textures_;
@@ -74,6 +86,8 @@ private:
     bool glReady_ = false;  // the GL backend is initialised
     bool glDrawn_ = false;  // and has made its objects
     bool fontTextureStale_ = false;
+    bool panelFrameBuilt_ = false;  // the render step made ImGui's frame with the panels
+    std::vector<int> panelFingers_;
 };
 
 }  // namespace grue
