@@ -84,6 +84,8 @@ void AutoPlayer::Update() {
     if (!PlayerStatus::playable) return;
     double now = engine.clock().time();
     if (now < nextDecisionTime_) return;
+    // A house advertisement covers the screen until its close button is pressed, once it may be.
+    if (PressButton({"HouseAdCloseButton"}, now)) return;
     // A run started in the gacha (--scene) is in the gacha whatever the status says.
     if (engine.scenes().activeSceneName() == kGachaScene) {
         PlayGacha(now);

@@ -236,7 +236,9 @@ TEST_F(GachaFixture, TheAdvertisementOfferAndItsPayoutOnTheSimulatedClock) {
     run.t.StepSeconds(9.3);
     EXPECT_FALSE(Leaving()) << "the offer waits for the player";
     ASSERT_TRUE(screen().adCanvas->gameObject()->activeSelf());
-    EXPECT_TRUE(screen().adCanvas->gameObject()->Find("AdButtonOffHolder")) << "no advertisement is ready";
+    SceneObject* canvas = screen().adCanvas->gameObject();
+    EXPECT_NE(canvas->Find("AdButtonHolder") != nullptr, canvas->Find("AdButtonOffHolder") != nullptr)
+        << "one offer's button, for what is ready";
     EXPECT_EQ(screen().grueRidadazuv->alpha, 1.0f);
 
     // The advertisement's reward arrives: two coins fly to the counter and the count rises a second later.

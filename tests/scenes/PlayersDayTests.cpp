@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/audio/AudioListener.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/HouseAds.h"
 #include "platform/ui/TransparencyGroup.h"
@@ -322,11 +323,14 @@ TEST(PlayersDay, RunAfterRunEachDeathBanksItsCoinsOnceAndRestartsIntoAFreshScene
             const int drawsBefore = Gacha::drawsMade;
             const int price = screen->gachaCost;
             // The bot takes the gacha when the menu offers it, and comes back through its return home.
+            LogCapture log;
             ASSERT_TRUE(run.StepUntil([&] { return PS::playStatus == PlayStatus::Playing; }, 40.0)) << cause;
             EXPECT_EQ(loads, loadsBefore + 1) << "the restart, or the gacha's return, reloads the play scene";
             const bool drew = Gacha::drawsMade > drawsBefore;
             EXPECT_EQ(PS::coins, before + pay - (drew ? price : 0)) << "banked once: " << cause;
-            if (!drew) EXPECT_EQ(PS::bonusMode, first == "SpRestartButton");
+            // An interstitial before the restart turns it into the bonus-stage restart.
+            const bool interstitial = log.Contains("Interstitial Ad Closed");
+            if (!drew) EXPECT_EQ(PS::bonusMode, first == "SpRestartButton" || interstitial);
             causes.insert(cause == "Drowned" ? "water" : cause == "FallenDown" ? "fall" : "vehicle");
         }
         if (causes.count("water") && causes.count("vehicle")) break;
