@@ -79,7 +79,8 @@ void ReportMillis(benchmark::State& state, std::vector<double>& millis) {
     if (millis.empty()) return;
     std::sort(millis.begin(), millis.end());
     state.counters["median_ms"] = millis[millis.size() / 2];
-    state.counters["p99_ms"] = millis[static_cast<std::size_t>(0.99 * static_cast<double>(millis.size() - 1))];
+    state.counters["p99_ms"] =
+        millis[static_cast<std::size_t>(0.99 * static_cast<double>(millis.size() - 1))];
 }
 
 void BM_GachaStageFrameHeadless(benchmark::State& state) {
@@ -136,8 +137,8 @@ void BM_GachaStageFrameRendered(benchmark::State& state) {
         millis.push_back(seconds * 1000.0);
     }
     ReportMillis(state, millis);
-    state.SetLabel(std::string(SDL_GetCurrentVideoDriver()) + " " + std::to_string(renderer.screenSize().x) + "x" +
-                   std::to_string(renderer.screenSize().y));
+    state.SetLabel(std::string(SDL_GetCurrentVideoDriver()) + " " + std::to_string(renderer.screenSize().x) +
+                   "x" + std::to_string(renderer.screenSize().y));
     host.ui().ShutdownRendering();
     renderer.RemoveOverlayPass(&host.ui());
 }

@@ -54,11 +54,15 @@ bool Owns(const SceneObject& skinTemplate) {
                        [&](const SkinData& s) { return ToString(s.skin) == skinTemplate.name(); });
 }
 
-float Roll() { return Engine::Current().random().Value(); }
+float Roll() {
+    return Engine::Current().random().Value();
+}
 
 }  // namespace
 
-void Gacha::Awake() { Instance = this; }
+void Gacha::Awake() {
+    Instance = this;
+}
 
 void Gacha::OnDestroy() {
     if (Instance == this) Instance = nullptr;
@@ -93,9 +97,10 @@ SceneObject* Gacha::GetGachaResult() {
 
     const PlayerSkinTemplates::TemplateList* pool = &catalogue.playerNormalSkinTemplates;
     PlayerSkinTemplates::TemplateList withSeason;
-    auto season = std::find_if(catalogue.playerSeasonSkinTemplates.begin(), catalogue.playerSeasonSkinTemplates.end(),
-                               [](const auto& t) {
-                                   return t->template GetComponent<PlayerModel>()->gachaMonth == PlayerStatus::currentMonth;
+    auto season = std::find_if(catalogue.playerSeasonSkinTemplates.begin(),
+                               catalogue.playerSeasonSkinTemplates.end(), [](const auto& t) {
+                                   return t->template GetComponent<PlayerModel>()->gachaMonth ==
+                                          PlayerStatus::currentMonth;
                                });
     if (season != catalogue.playerSeasonSkinTemplates.end()) {
         if (Owns(**season)) {
@@ -133,7 +138,8 @@ void Gacha::ClickGacha() {
     bool isNew;
     if (Owns(*result)) {
         Log::Message("ハズレ！");
-        if (PlayerProfile* profile = PlayerProfile::Instance) profile->DuplicatedGrueCount(profile->DuplicatedGrueCount() + 1);
+        if (PlayerProfile* profile = PlayerProfile::Instance)
+            profile->DuplicatedGrueCount(profile->DuplicatedGrueCount() + 1);
         PlayerStatus::GrueCoins(PlayerStatus::grueCoins + 1);
         isNew = false;
     } else {
@@ -150,7 +156,8 @@ void Gacha::ClickGacha() {
 
 Routine Gacha::ReturnToPlayScene(bool isNew) {
     co_await Wait::Seconds(kEffectsWaitSec);
-    if (AchievementManager* achievements = AchievementManager::Instance) achievements->GetGachaAchievement(gachaResult.get());
+    if (AchievementManager* achievements = AchievementManager::Instance)
+        achievements->GetGachaAchievement(gachaResult.get());
     GachaSceneUIManager* screen = GachaSceneUIManager::Instance;
     if (screen) {
         if (isNew) {

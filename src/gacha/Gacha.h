@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/camera/VirtualCamera.h"
-#include "platform/timeline/TimelineDirector.h"
 #include <memory>
 #include <string>
 
+#include "platform/camera/VirtualCamera.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/routine/Routine.h"
+#include "platform/timeline/TimelineDirector.h"
 
 namespace grue {
 

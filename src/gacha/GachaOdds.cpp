@@ -68,12 +68,14 @@ std::string DescribeOdds(const GachaOdds& odds) {
         case GachaOdds::Kind::FirstGrue:
             return text + Line("gacha_odds_first", Percent(1.0f));
         case GachaOdds::Kind::Special:
-            return text + (odds.specialLeft ? Line("gacha_odds_special", Percent(1.0f))
-                                            : LocalizationUtil::GetLocalizationString("gacha_refused_special") + "\n");
+            return text + (odds.specialLeft
+                               ? Line("gacha_odds_special", Percent(1.0f))
+                               : LocalizationUtil::GetLocalizationString("gacha_refused_special") + "\n");
         case GachaOdds::Kind::Normal:
             break;
     }
-    text += Line("gacha_odds_pool", std::to_string(odds.normalCount + (odds.seasonOffered && odds.seasonOwned ? 1 : 0)));
+    text += Line("gacha_odds_pool",
+                 std::to_string(odds.normalCount + (odds.seasonOffered && odds.seasonOwned ? 1 : 0)));
     text += Line("gacha_odds_each", Percent(odds.eachNormalChance));
     if (odds.seasonOffered) {
         text += Line("gacha_odds_season", Percent(odds.seasonChance));

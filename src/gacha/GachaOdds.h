@@ -15,7 +15,7 @@ struct GachaOdds {
         Normal,     // the ordinary pool, with the month's season Grue if there is one
     };
     Kind kind = Kind::Normal;
-    int normalCount = 0;       // ordinary Grues in the pool
+    int normalCount = 0;         // ordinary Grues in the pool
     bool seasonOffered = false;  // the month has a season Grue
     bool seasonOwned = false;
     float seasonChance = 0.0f;  // chance of the season Grue

@@ -42,7 +42,8 @@ void GachaReda::Update() {
         input.GetTouch(0).phase == TouchPhase::Ended) {
         StartMoving();
     }
-    if (status != RedaStatus::Moving || positions.size() <= kStopWaypoint || !positions[kStopWaypoint]) return;
+    if (status != RedaStatus::Moving || positions.size() <= kStopWaypoint || !positions[kStopWaypoint])
+        return;
     glm::vec3 offset = positions[kStopWaypoint]->position() - gameObject()->position();
     if (glm::length(glm::vec2(offset.x, offset.z)) <= kStopDistance && animator) {
         animator->SetBool(kMovingParameter, false);
@@ -76,9 +77,13 @@ void GachaReda::SpawningGrue() {
     if (SoundManager* sounds = SoundManager::Instance) sounds->PlaySE(gachaSE, 0.0f);
 }
 
-void GachaReda::ChangeStatusToIdel() { status = RedaStatus::Idle; }
+void GachaReda::ChangeStatusToIdel() {
+    status = RedaStatus::Idle;
+}
 
-void GachaReda::StopMovingSE() { StartCoroutine(FadeOutMovingSE()); }
+void GachaReda::StopMovingSE() {
+    StartCoroutine(FadeOutMovingSE());
+}
 
 Routine GachaReda::FadeOutMovingSE() {
     Ref<SoundSource> source = audioSource;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "gacha/Gacha.h"
-#include "platform/anim/Animator.h"
-#include "platform/audio/SoundSource.h"
 #include <memory>
 #include <vector>
 
+#include "gacha/Gacha.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/routine/Routine.h"

@@ -32,11 +32,15 @@ constexpr float kDuplicatedHoldSec = 1.0f;
 // Fades of the pictures run at twice the frame time: half a second from clear to opaque.
 constexpr float kFadeRate = 2.0f;
 
-float DeltaTime() { return Engine::Current().clock().deltaTime(); }
+float DeltaTime() {
+    return Engine::Current().clock().deltaTime();
+}
 
 }  // namespace
 
-void GachaSceneUIManager::Awake() { Instance = this; }
+void GachaSceneUIManager::Awake() {
+    Instance = this;
+}
 
 void GachaSceneUIManager::Start() {
     Instance = this;
@@ -60,7 +64,9 @@ void GachaSceneUIManager::UpdateGrueCoinText() {
     if (Text* text = grueCoinText.get()) text->SetText(std::to_string(PlayerStatus::grueCoins));
 }
 
-void GachaSceneUIManager::PlayNewEffect() { StartCoroutine(NewBlink()); }
+void GachaSceneUIManager::PlayNewEffect() {
+    StartCoroutine(NewBlink());
+}
 
 Routine GachaSceneUIManager::NewBlink() {
     Ref<SceneObject> image = newImage;
@@ -111,7 +117,9 @@ Routine GachaSceneUIManager::FadeIn(Ref<TransparencyGroup> group) {
     }
 }
 
-void GachaSceneUIManager::FadeInAdCanvas(bool adLoaded) { StartCoroutine(AdCanvasIn(adLoaded)); }
+void GachaSceneUIManager::FadeInAdCanvas(bool adLoaded) {
+    StartCoroutine(AdCanvasIn(adLoaded));
+}
 
 Routine GachaSceneUIManager::AdCanvasIn(bool adLoaded) {
     Ref<TransparencyGroup> canvas = adCanvas;
@@ -144,7 +152,8 @@ Routine GachaSceneUIManager::AdCanvasOut(bool returnToPlayScene) {
         canvas->alpha = 0.0f;
         canvas->gameObject()->SetActive(false);
     }
-    if (returnToPlayScene) SceneLoadUtil::LoadScene(kPlayScene, SceneLoad::LoadType::Normal, PlayStatus::Home);
+    if (returnToPlayScene)
+        SceneLoadUtil::LoadScene(kPlayScene, SceneLoad::LoadType::Normal, PlayStatus::Home);
 }
 
 void GachaSceneUIManager::ShowRefusal(const std::string& textCode) {

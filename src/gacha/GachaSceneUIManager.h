@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/ui/Text.h"
-#include "platform/ui/TransparencyGroup.h"
 #include <memory>
 #include <string>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/routine/Routine.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TransparencyGroup.h"
 #include "state/PlayerStatus.h"
 
 namespace grue {

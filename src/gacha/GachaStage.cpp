@@ -39,7 +39,8 @@ void MatchClipsToModel(TimelineTrack& track, const Animator* animator) {
     for (TimelineClip& clip : track.clips) {
         if (!clip.animation) continue;
         const std::string& name = clip.animation->name;
-        if (name.size() < kClipSuffixLength) throw std::runtime_error("Timeline clip name too short: " + name);
+        if (name.size() < kClipSuffixLength)
+            throw std::runtime_error("Timeline clip name too short: " + name);
         std::string suffix = name.substr(name.size() - kClipSuffixLength);
         const AnimatorState* match = nullptr;
         if (controller) {
@@ -107,7 +108,8 @@ Routine Gacha::PlayTimeLine(SceneObject* result) {
     }
     if (timeline) {
         timeline->SetBinding(track, model->GetComponent<Animator>());
-        if (SoundManager* sounds = SoundManager::Instance) timeline->SetBinding(kAudioTrack, sounds->sePlayer.get());
+        if (SoundManager* sounds = SoundManager::Instance)
+            timeline->SetBinding(kAudioTrack, sounds->sePlayer.get());
     }
     SetLayerRecursively(model, LayerMask::NameToLayer("Hidden"));
     AimCameras(model);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/timeline/TimelineDirector.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/locale/Notice.h"
+#include "platform/timeline/TimelineDirector.h"
 
 namespace grue {
 
@@ -16,7 +16,8 @@ public:
     Ref<SceneObject> controlPanel;
 
     TimelinePlayer() = default;
-    TimelinePlayer(const TimelinePlayer& other) : Cloneable<TimelinePlayer>(other), controlPanel(other.controlPanel) {}
+    TimelinePlayer(const TimelinePlayer& other)
+        : Cloneable<TimelinePlayer>(other), controlPanel(other.controlPanel) {}
 
     void Awake() override;
     void OnDestroy() override;

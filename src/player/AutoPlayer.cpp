@@ -157,7 +157,8 @@ bool AutoPlayer::DeathMenuShown() const {
 }
 
 // The first shown button of those names, pressed in its middle.
-bool AutoPlayer::PressButton(std::initializer_list<std::string_view> names, double now, const SceneObject* within) {
+bool AutoPlayer::PressButton(std::initializer_list<std::string_view> names, double now,
+                             const SceneObject* within) {
     for (Button* button : Engine::Current().FindObjectsOfType<Button>()) {
         SceneObject* object = button->gameObject();
         if (within && !IsUnder(*object, *within)) continue;
@@ -229,7 +230,8 @@ BotMove AutoPlayer::Onward(const Footing& at) {
     auto bold = planner_.Plan(forecast_, at);
     if (bold && bold->first == BotMove::Forward) return BotMove::Forward;
     // Round an obstacle in the way, else straight on.
-    return player->IsMovingToObstacle(1.0f, 0.0f, 0.0f) ? planner_.LeastBad(forecast_, at, true) : BotMove::Forward;
+    return player->IsMovingToObstacle(1.0f, 0.0f, 0.0f) ? planner_.LeastBad(forecast_, at, true)
+                                                        : BotMove::Forward;
 }
 
 bool AutoPlayer::RedavIvoNear() {

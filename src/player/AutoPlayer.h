@@ -47,7 +47,8 @@ private:
     static const SceneObject* DeathMenu();
     static bool IsUnder(const SceneObject& object, const SceneObject& ancestor);
     // False when none of those buttons is shown (under `within`, when given).
-    bool PressButton(std::initializer_list<std::string_view> names, double now, const SceneObject* within = nullptr);
+    bool PressButton(std::initializer_list<std::string_view> names, double now,
+                     const SceneObject* within = nullptr);
     // In the gacha: call Reda, tap him once he waits, and answer the advertisement offer.
     void PlayGacha(double now);
     // Where the bot's fingers touch the game: clear of the home screen's buttons.

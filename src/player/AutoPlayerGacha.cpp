@@ -26,11 +26,13 @@ void AutoPlayer::PlayGacha(double now) {
         nextDecisionTime_ = now + kCallPause;
         return;
     }
-    bool waits = reda->status == GachaReda::RedaStatus::Idle && reda->gacha && reda->gacha->timelineInitialized;
+    bool waits =
+        reda->status == GachaReda::RedaStatus::Idle && reda->gacha && reda->gacha->timelineInitialized;
     const Camera* camera = Camera::main();
     if (!waits || !camera) return;
     glm::vec2 screen(static_cast<float>(engine.screenWidth()), static_cast<float>(engine.screenHeight()));
-    auto at = WorldToScreenPoint(*camera, reda->gameObject()->position() + glm::vec3(0.0f, kChestHeight, 0.0f), screen);
+    auto at = WorldToScreenPoint(
+        *camera, reda->gameObject()->position() + glm::vec3(0.0f, kChestHeight, 0.0f), screen);
     if (!at) return;
     Press(*at, {0.0f, 0.0f});
     nextDecisionTime_ = now + kCallPause;

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "gacha/GachaOdds.h"
 #include "options/LocalizationUtil.h"
@@ -33,7 +32,8 @@ struct ResultCase {
 };
 
 const ResultCase kResultCases[] = {
-    {"FirstDrawIsTheFirstOrdinaryGrueWhateverTheMonth", false, 12, false, 1.0f, false, nullptr, false, "gu0001"},
+    {"FirstDrawIsTheFirstOrdinaryGrueWhateverTheMonth", false, 12, false, 1.0f, false, nullptr, false,
+     "gu0001"},
     {"DebugCodeWinsOverEverything", true, 12, false, 1.0f, true, "gu058", false, "gu058"},
     {"SpecialDrawYieldsTheFirstLockedSpecial", true, 12, false, 1.0f, true, nullptr, false, "gu036"},
     {"SpecialDrawWithEverySpecialOwnedYieldsNothing", true, 12, false, 1.0f, true, nullptr, true, ""},
@@ -53,7 +53,8 @@ TEST_P(GachaResultRules, TheFirstRuleThatYieldsDecides) {
     if (c.nextSkinCode) PS::nextSkinCode = c.nextSkinCode;
     if (c.seasonOwned) Own({PlayerSkin::gu051});
     if (c.ownsEverySpecial) {
-        for (const auto& t : PlayerSkinTemplates::Instance->playerSpecialSkinTemplates) Own({Parse<PlayerSkin>(t->name())});
+        for (const auto& t : PlayerSkinTemplates::Instance->playerSpecialSkinTemplates)
+            Own({Parse<PlayerSkin>(t->name())});
     }
     gacha().firstSeasonnGrueProb = c.seasonProb;
     for (int i = 0; i < 20; ++i) {
@@ -157,7 +158,8 @@ class GachaRefusal : public GachaFixture, public ::testing::WithParamInterface<R
 TEST_P(GachaRefusal, SaysWhyLeavesEverythingAsItWasAndReturnsHome) {
     const RefusalCase& c = GetParam();
     if (c.special) {
-        for (const auto& t : PlayerSkinTemplates::Instance->playerSpecialSkinTemplates) Own({Parse<PlayerSkin>(t->name())});
+        for (const auto& t : PlayerSkinTemplates::Instance->playerSpecialSkinTemplates)
+            Own({Parse<PlayerSkin>(t->name())});
     }
     PS::coins = c.special ? 500 : 29;
     ASSERT_NO_FATAL_FAILURE(EnterGacha(c.special));
@@ -273,7 +275,8 @@ TEST_F(GachaFixture, TheOddsAreTodaysRulesInNumbers) {
     screen().ToggleOdds();
     ASSERT_TRUE(screen().oddsPanel->activeSelf());
     const std::string& shown = screen().oddsText->text();
-    EXPECT_NE(shown.find(LocalizationUtil::GetLocalizationString("gacha_odds_no_season")), std::string::npos) << shown;
+    EXPECT_NE(shown.find(LocalizationUtil::GetLocalizationString("gacha_odds_no_season")), std::string::npos)
+        << shown;
     EXPECT_NE(shown.find(Percent(1.0f / odds.normalCount)), std::string::npos) << shown;
 }
 

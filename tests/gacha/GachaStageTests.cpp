@@ -14,7 +14,9 @@ namespace {
 using PS = PlayerStatus;
 using testing::GachaFixture;
 
-float TurnFromIdentity(const glm::quat& q) { return glm::degrees(glm::angle(q)); }
+float TurnFromIdentity(const glm::quat& q) {
+    return glm::degrees(glm::angle(q));
+}
 
 struct StagingCase {
     const char* skin;

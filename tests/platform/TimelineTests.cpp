@@ -34,7 +34,9 @@ std::shared_ptr<TimelineAsset> MakeAsset() {
     move->length = 1.0f;
     move->tracks.push_back({"Look", AnimatedProperty::Position, {}, {{0.0f, {0, 0, 0}}, {1.0f, {0, 1, 0}}}});
     auto asset = std::make_shared<TimelineAsset>();
-    asset->tracks.push_back({"Signals", TrackKind::Signal, false,
+    asset->tracks.push_back({"Signals",
+                             TrackKind::Signal,
+                             false,
                              {{0.0f, 0.0f, nullptr, nullptr, "cue"},
                               {1.0f, 0.0f, nullptr, nullptr, "cue"},
                               {2.0f, 0.0f, nullptr, nullptr, "stop"}}});

@@ -30,14 +30,26 @@ std::shared_ptr<const AnimatorController> RedaController() {
     static const auto controller = [] {
         AnimatorController c;
         auto idle = Clip("Reda_Idle", 2.0f, true,
-                         {kFigure, AnimatedProperty::Scale, {}, {{0.0f, glm::vec3(1)}, {1.0f, {1.0f, 1.02f, 1.0f}}, {2.0f, glm::vec3(1)}}});
+                         {kFigure,
+                          AnimatedProperty::Scale,
+                          {},
+                          {{0.0f, glm::vec3(1)}, {1.0f, {1.0f, 1.02f, 1.0f}}, {2.0f, glm::vec3(1)}}});
         // A bouncing stride: up on each step.
         auto walk = Clip("Reda_Walk", 0.5f, true,
-                         {kFigure, AnimatedProperty::Position, {}, {{0.0f, {0, 0, 0}}, {0.125f, {0, 0.08f, 0}}, {0.25f, {0, 0, 0}},
-                                                                     {0.375f, {0, 0.08f, 0}}, {0.5f, {0, 0, 0}}}});
+                         {kFigure,
+                          AnimatedProperty::Position,
+                          {},
+                          {{0.0f, {0, 0, 0}},
+                           {0.125f, {0, 0.08f, 0}},
+                           {0.25f, {0, 0, 0}},
+                           {0.375f, {0, 0.08f, 0}},
+                           {0.5f, {0, 0, 0}}}});
         // He plants his feet with a little bow; then he waits to be tapped.
         auto stop = Clip("Reda_Stop", 0.5f, false,
-                         {kFigure, AnimatedProperty::Rotation, {}, {{0.0f, {0, 0, 0}}, {0.25f, {12, 0, 0}}, {0.5f, {0, 0, 0}}}});
+                         {kFigure,
+                          AnimatedProperty::Rotation,
+                          {},
+                          {{0.0f, {0, 0, 0}}, {0.25f, {12, 0, 0}}, {0.5f, {0, 0, 0}}}});
         stop->events.push_back({0.0f, "StopMovingSE"});
         stop->events.push_back({0.5f, "ChangeStatusToIdel"});
         c.states = {{"Idle", idle}, {"Walk", walk}, {"Stop", stop}};
@@ -73,9 +85,13 @@ std::shared_ptr<SceneObject> MakeHiddenRerivazoModel() {
     AnimatorController c;
     // Peeks out sideways and back, again and again.
     auto peek = Clip("M07", 3.0f, true,
-                     {kFigure, AnimatedProperty::Position, {}, {{0.0f, {0, 0, 0}}, {1.0f, {0.6f, 0, 0}}, {2.0f, {0.6f, 0, 0}}, {3.0f, {0, 0, 0}}}});
-    c.states = {{"Still", Clip("Still", 0.0f, false, {kFigure, AnimatedProperty::Position, {}, {{0.0f, {0, 0, 0}}}})},
-                {"M07", peek}};
+                     {kFigure,
+                      AnimatedProperty::Position,
+                      {},
+                      {{0.0f, {0, 0, 0}}, {1.0f, {0.6f, 0, 0}}, {2.0f, {0.6f, 0, 0}}, {3.0f, {0, 0, 0}}}});
+    c.states = {
+        {"Still", Clip("Still", 0.0f, false, {kFigure, AnimatedProperty::Position, {}, {{0.0f, {0, 0, 0}}}})},
+        {"M07", peek}};
     c.defaultState = "Still";
     root->AddComponent<Animator>()->controller = std::make_shared<const AnimatorController>(std::move(c));
     return root;

@@ -47,8 +47,9 @@ const glm::u8vec4 kSpecialRobe{255, 214, 90, 255};
 // The screen is tall and narrow: the stage runs away from the camera, and Reda winds down it.
 const glm::vec3 kSpawnPos{-0.9f, 0.5f, 0.6f};
 const glm::vec3 kStageCentre{0.0f, 0.8f, 3.5f};
-const glm::vec3 kRedaPath[] = {{2.0f, 0.0f, 12.0f}, {1.4f, 0.0f, 9.5f}, {-1.3f, 0.0f, 7.8f}, {-1.2f, 0.0f, 5.2f},
-                               {0.7f, 0.0f, 3.6f},  {1.0f, 0.0f, 2.0f},  {0.9f, 0.0f, 1.4f}};
+const glm::vec3 kRedaPath[] = {{2.0f, 0.0f, 12.0f}, {1.4f, 0.0f, 9.5f}, {-1.3f, 0.0f, 7.8f},
+                               {-1.2f, 0.0f, 5.2f}, {0.7f, 0.0f, 3.6f}, {1.0f, 0.0f, 2.0f},
+                               {0.9f, 0.0f, 1.4f}};
 const glm::vec3 kRedaWaitsAt{0.9f, 0.0f, 1.4f};
 const glm::vec3 kRerivazoAt{-2.6f, 0.0f, 12.5f};
 constexpr float kShotBlendSec = 1.0f;
@@ -85,11 +86,13 @@ void AddStageSet(Scene& scene) {
     AddBox(scene, "Stage", {0.0f, -0.25f, 6.0f}, {16.0f, 0.5f, 30.0f}, {0.42f, 0.33f, 0.58f, 1.0f}, true);
     // A carpet marks Reda's way down the stage.
     AddBox(scene, "Carpet", {0.0f, 0.01f, 7.0f}, {1.4f, 0.02f, 14.0f}, {0.7f, 0.2f, 0.35f, 1.0f}, false);
-    AddBox(scene, "Dais", {kSpawnPos.x, -0.05f, kSpawnPos.z}, {1.6f, 0.2f, 1.6f}, {1.0f, 0.79f, 0.24f, 1.0f}, true);
+    AddBox(scene, "Dais", {kSpawnPos.x, -0.05f, kSpawnPos.z}, {1.6f, 0.2f, 1.6f}, {1.0f, 0.79f, 0.24f, 1.0f},
+           true);
     AddBox(scene, "Curtain", {0.0f, 5.0f, 15.0f}, {20.0f, 12.0f, 0.4f}, {0.55f, 0.14f, 0.3f, 1.0f}, false);
     for (float side : {-1.0f, 1.0f}) {
         for (float z : {2.0f, 6.0f, 10.0f}) {
-            AddBox(scene, "Pillar", {side * 3.2f, 1.5f, z}, {0.6f, 3.0f, 0.6f}, {0.93f, 0.87f, 0.96f, 1.0f}, false);
+            AddBox(scene, "Pillar", {side * 3.2f, 1.5f, z}, {0.6f, 3.0f, 0.6f}, {0.93f, 0.87f, 0.96f, 1.0f},
+                   false);
         }
     }
     auto sun = SceneObject::Create("Sun");

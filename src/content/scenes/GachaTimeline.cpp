@@ -33,13 +33,17 @@ std::shared_ptr<AnimationClip> Entrance() {
     clip->tracks.push_back({kFigure,
                             AnimatedProperty::Scale,
                             {},
-                            {{0.0f, glm::vec3(0.2f)}, {0.45f, glm::vec3(1.25f)}, {0.7f, {1.1f, 0.85f, 1.1f}},
+                            {{0.0f, glm::vec3(0.2f)},
+                             {0.45f, glm::vec3(1.25f)},
+                             {0.7f, {1.1f, 0.85f, 1.1f}},
                              {1.0f, glm::vec3(1.0f)}}});
-    clip->tracks.push_back({kFigure,
-                            AnimatedProperty::Rotation,
-                            {},
-                            {{0.0f, {0, 0, 0}}, {0.3f, {0, 120, 0}}, {0.6f, {0, 240, 0}}, {0.9f, {0, 360, 0}}}});
-    clip->tracks.push_back({kFigure, AnimatedProperty::Position, {}, {{0.0f, {0, 1.2f, 0}}, {0.45f, {0, -0.5f, 0}}}});
+    clip->tracks.push_back(
+        {kFigure,
+         AnimatedProperty::Rotation,
+         {},
+         {{0.0f, {0, 0, 0}}, {0.3f, {0, 120, 0}}, {0.6f, {0, 240, 0}}, {0.9f, {0, 360, 0}}}});
+    clip->tracks.push_back(
+        {kFigure, AnimatedProperty::Position, {}, {{0.0f, {0, 1.2f, 0}}, {0.45f, {0, -0.5f, 0}}}});
     return clip;
 }
 

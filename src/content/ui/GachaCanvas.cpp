@@ -24,14 +24,16 @@ const glm::vec2 kCounterSize{360.0f, 140.0f};
 const glm::vec2 kButtonSize{560.0f, 160.0f};
 const glm::vec4 kGrueCoinColour{0.78f, 0.62f, 1.0f, 1.0f};
 
-TransparencyGroup* AddCounter(SceneObject& canvas, const char* name, glm::vec2 position, const glm::vec4& colour,
-                              Ref<Text>& text) {
+TransparencyGroup* AddCounter(SceneObject& canvas, const char* name, glm::vec2 position,
+                              const glm::vec4& colour, Ref<Text>& text) {
     SceneObject* panel = AddWidget(canvas, name, {0.0f, 1.0f}, position, kCounterSize, {0.0f, 1.0f});
     auto* group = panel->AddComponent<TransparencyGroup>();
     AddPicture(*panel, UISprites::PanelSprite(UIPalette::kNight, kCounterSize, 70.0f));
-    SceneObject* icon = AddWidget(*panel, "Icon", {0.0f, 0.5f}, {20.0f, 0.0f}, glm::vec2(kIconSize), {0.0f, 0.5f});
+    SceneObject* icon =
+        AddWidget(*panel, "Icon", {0.0f, 0.5f}, {20.0f, 0.0f}, glm::vec2(kIconSize), {0.0f, 0.5f});
     AddPicture(*icon, UISprites::CoinSprite(kIconSize), colour);
-    SceneObject* count = AddWidget(*panel, "Count", {1.0f, 0.5f}, {-30.0f, 0.0f}, {200.0f, 100.0f}, {1.0f, 0.5f});
+    SceneObject* count =
+        AddWidget(*panel, "Count", {1.0f, 0.5f}, {-30.0f, 0.0f}, {200.0f, 100.0f}, {1.0f, 0.5f});
     text = Ref<Text>(AddText(*count, 72.0f, colour, TextAnchor::MiddleRight));
     return group;
 }
@@ -40,16 +42,18 @@ TransparencyGroup* AddCounter(SceneObject& canvas, const char* name, glm::vec2 p
 // the gacha's payout), or a plain "none now" that goes home.
 std::shared_ptr<SceneObject> MakeAdButton(bool loaded) {
     auto holder = SceneObject::Create(loaded ? "AdButtonHolder" : "AdButtonOffHolder");
-    Button* button = AddLabelledButton(*holder, loaded ? "AdButton" : "AdButtonOff", {0.5f, 0.45f}, {0.0f, 0.0f},
-                                       kButtonSize, loaded ? UIPalette::kSunButton : UIPalette::kGrapeButton,
-                                       loaded ? "gacha_ad_watch" : "gacha_ad_none", 56.0f);
+    Button* button =
+        AddLabelledButton(*holder, loaded ? "AdButton" : "AdButtonOff", {0.5f, 0.45f}, {0.0f, 0.0f},
+                          kButtonSize, loaded ? UIPalette::kSunButton : UIPalette::kGrapeButton,
+                          loaded ? "gacha_ad_watch" : "gacha_ad_none", 56.0f);
     if (loaded) {
         auto* ad = button->gameObject()->AddComponent<AdButton>();
         ad->duplicatedGrueRidadazuv = [] {
             if (Gacha* gacha = Gacha::Instance) gacha->DuplicatedGrueRidadazuv();
         };
         ad->fadeOutGachaAdCanvas = [](bool returnToPlayScene) {
-            if (GachaSceneUIManager* screen = GachaSceneUIManager::Instance) screen->FadeOutAdCanvas(returnToPlayScene);
+            if (GachaSceneUIManager* screen = GachaSceneUIManager::Instance)
+                screen->FadeOutAdCanvas(returnToPlayScene);
         };
         button->onClick.AddListener(ad, &AdButton::OnClick);
     }
@@ -87,8 +91,8 @@ void AddOdds(SceneObject& canvas, GachaSceneUIManager& manager) {
     AddPicture(*card, UISprites::PanelSprite(UIPalette::kNight, {960.0f, 1000.0f}, 60.0f));
     SceneObject* words = AddWidget(*card, "OddsText", {0.5f, 0.6f}, {0.0f, 0.0f}, {860.0f, 700.0f});
     manager.oddsText = Ref<Text>(AddText(*words, 50.0f, UIPalette::kCream));
-    Button* close = AddLabelledButton(*card, "OddsCloseButton", {0.5f, 0.0f}, {0.0f, 130.0f}, {420.0f, 140.0f},
-                                      UIPalette::kGrapeButton, "gacha_odds_close", 52.0f);
+    Button* close = AddLabelledButton(*card, "OddsCloseButton", {0.5f, 0.0f}, {0.0f, 130.0f},
+                                      {420.0f, 140.0f}, UIPalette::kGrapeButton, "gacha_odds_close", 52.0f);
     panel->SetActive(false);
     manager.oddsPanel = Ref<SceneObject>(panel);
     open->onClick.AddListener(&manager, &GachaSceneUIManager::ToggleOdds);
@@ -101,8 +105,8 @@ std::shared_ptr<SceneObject> MakeGachaCanvas() {
     auto canvas = MakeCanvas("GachaCanvas", kSortOrder);
     auto* manager = canvas->AddComponent<GachaSceneUIManager>();
 
-    manager->ideaRidadazuv =
-        Ref<TransparencyGroup>(AddCounter(*canvas, "IdeaRidadazuv", {40.0f, -60.0f}, UIPalette::kSun, manager->coinText));
+    manager->ideaRidadazuv = Ref<TransparencyGroup>(
+        AddCounter(*canvas, "IdeaRidadazuv", {40.0f, -60.0f}, UIPalette::kSun, manager->coinText));
     TransparencyGroup* grueCounter =
         AddCounter(*canvas, "GrueRidadazuv", {40.0f, -220.0f}, kGrueCoinColour, manager->grueCoinText);
     // Shown when a duplicate pays into it.
@@ -119,12 +123,15 @@ std::shared_ptr<SceneObject> MakeGachaCanvas() {
     manager->newImage = Ref<SceneObject>(fresh);
 
     // It rises from below its resting place as it fades in.
-    SceneObject* slide = AddWidget(*canvas, "DuplicatedImageAnchor", {0.5f, 0.7f}, {0.0f, 0.0f}, {960.0f, 200.0f});
-    SceneObject* duplicated = AddWidget(*slide, "DuplicatedImage", {0.5f, 0.5f}, {0.0f, 0.0f}, {960.0f, 200.0f});
+    SceneObject* slide =
+        AddWidget(*canvas, "DuplicatedImageAnchor", {0.5f, 0.7f}, {0.0f, 0.0f}, {960.0f, 200.0f});
+    SceneObject* duplicated =
+        AddWidget(*slide, "DuplicatedImage", {0.5f, 0.5f}, {0.0f, 0.0f}, {960.0f, 200.0f});
     auto* duplicatedGroup = duplicated->AddComponent<TransparencyGroup>();
     duplicatedGroup->alpha = 0.0f;
     AddPicture(*duplicated, UISprites::PanelSprite(UIPalette::kNight, {960.0f, 200.0f}, 100.0f));
-    SceneObject* coin = AddWidget(*duplicated, "Coin", {0.0f, 0.5f}, {40.0f, 0.0f}, glm::vec2(kIconSize), {0.0f, 0.5f});
+    SceneObject* coin =
+        AddWidget(*duplicated, "Coin", {0.0f, 0.5f}, {40.0f, 0.0f}, glm::vec2(kIconSize), {0.0f, 0.5f});
     AddPicture(*coin, UISprites::CoinSprite(kIconSize), kGrueCoinColour);
     SceneObject* words = AddWidget(*duplicated, "Words", {0.5f, 0.5f}, {50.0f, 0.0f}, {800.0f, 160.0f});
     AddLocalizedText(*words, "gacha_duplicate", 56.0f, UIPalette::kCream);

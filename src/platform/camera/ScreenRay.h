@@ -16,6 +16,7 @@ struct Ray {
 // The ray starts on the near plane under the point and runs into the scene.
 Ray ScreenPointToRay(const Camera& camera, glm::vec2 point, glm::vec2 screenSize);
 // Where a world point shows on the screen; empty behind the camera.
-std::optional<glm::vec2> WorldToScreenPoint(const Camera& camera, const glm::vec3& world, glm::vec2 screenSize);
+std::optional<glm::vec2> WorldToScreenPoint(const Camera& camera, const glm::vec3& world,
+                                            glm::vec2 screenSize);
 
 }  // namespace grue

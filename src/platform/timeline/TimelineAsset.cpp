@@ -13,7 +13,8 @@ float TimelineAsset::duration() const {
 }
 
 TimelineTrack* TimelineAsset::FindTrack(std::string_view name) {
-    auto it = std::find_if(tracks.begin(), tracks.end(), [&](const TimelineTrack& t) { return t.name == name; });
+    auto it =
+        std::find_if(tracks.begin(), tracks.end(), [&](const TimelineTrack& t) { return t.name == name; });
     return it == tracks.end() ? nullptr : &*it;
 }
 

@@ -35,7 +35,7 @@ struct TimelineClip {
 struct TimelineTrack {
     std::string name;
     TrackKind kind = TrackKind::Animation;
-    bool muted = false;  // a muted track does nothing when played
+    bool muted = false;               // a muted track does nothing when played
     std::vector<TimelineClip> clips;  // in time order
 };
 

@@ -87,7 +87,8 @@ void TimelineDirector::BeginClips(float from, float to) {
             if (begins) due.push_back({&track, &clip});
         }
     }
-    std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.clip->start < b.clip->start; });
+    std::sort(due.begin(), due.end(),
+              [](const Due& a, const Due& b) { return a.clip->start < b.clip->start; });
     for (const Due& d : due) {
         const Binding* binding = BindingOf(*d.track);
         if (!binding) continue;
@@ -128,7 +129,8 @@ void TimelineDirector::Pose() {
         Animator* animator = binding ? binding->animator.get() : nullptr;
         if (!animator || !animator->gameObject()) continue;
         for (const TimelineClip& clip : track.clips) {
-            if (clip.animation && clip.ActiveAt(time_)) clip.animation->Apply(*animator->gameObject(), time_ - clip.start);
+            if (clip.animation && clip.ActiveAt(time_))
+                clip.animation->Apply(*animator->gameObject(), time_ - clip.start);
         }
     }
 }
@@ -137,7 +139,8 @@ void TimelineDirector::ReleaseCameras() {
     if (!playableAsset) return;
     for (const TimelineTrack& track : playableAsset->tracks) {
         if (track.kind != TrackKind::Camera) continue;
-        if (const Binding* binding = BindingOf(track); binding && binding->brain) binding->brain->ClearOverride();
+        if (const Binding* binding = BindingOf(track); binding && binding->brain)
+            binding->brain->ClearOverride();
     }
 }
 

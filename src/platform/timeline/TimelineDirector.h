@@ -1,20 +1,19 @@
 #pragma once
 
-#include "platform/anim/Animator.h"
-#include "platform/audio/SoundSource.h"
-#include "platform/camera/CameraBrain.h"
-#include "platform/timeline/SignalReceiver.h"
 #include <map>
 #include <memory>
 #include <string>
 
+#include "platform/anim/Animator.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/camera/CameraBrain.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/locale/Notice.h"
+#include "platform/timeline/SignalReceiver.h"
 #include "platform/timeline/TimelineAsset.h"
 
 namespace grue {
-
 
 // Plays a timeline asset on frame time. Play() starts from 0 and tells `played`; at the asset's end,
 // or at Stop(), it tells `stopped`. Each track acts on what it is bound to, by the track's name:

@@ -16,7 +16,8 @@ TapTarget* TapTarget::At(glm::vec2 screenPoint) {
     glm::vec2 screen(static_cast<float>(engine.screenWidth()), static_cast<float>(engine.screenHeight()));
     Ray ray = ScreenPointToRay(*camera, screenPoint, screen);
     RaycastHit hit;
-    if (!Physics::Raycast(ray.origin, ray.direction, camera->farClipPlane, Physics::DefaultRaycastLayers, &hit, true)) {
+    if (!Physics::Raycast(ray.origin, ray.direction, camera->farClipPlane, Physics::DefaultRaycastLayers,
+                          &hit, true)) {
         return nullptr;
     }
     TapTarget* target = hit.gameObject ? hit.gameObject->GetComponentInParent<TapTarget>() : nullptr;
