@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "player/AutoPlayerForecast.h"
+#include "player/AutoPlayerGallery.h"
 #include "player/AutoPlayerPlanner.h"
 #include "player/Player.h"
 
@@ -21,7 +22,8 @@ namespace grue {
 //
 // It plays the whole loop, not only the runs: it taps Reda for the gacha's draw (on a first launch,
 // and whenever the death menu offers the gacha) and presses the death menu's restart otherwise,
-// so it outlives the scene changes between runs.
+// so it outlives the scene changes between runs. Every few deaths it visits the gallery from the
+// home screen and chooses another Grue.
 class AutoPlayer : public Cloneable<AutoPlayer> {
 public:
     static AutoPlayer* Instance;
@@ -51,6 +53,7 @@ private:
                      const SceneObject* within = nullptr);
     // In the gacha: call Reda, tap him once he waits, and answer the advertisement offer.
     void PlayGacha(double now);
+    void TouchGallery(double now);
     // Where the bot's fingers touch the game: clear of the home screen's buttons.
     static glm::vec2 TapPoint();
     // A one-frame touch from start: a tap when the stroke is zero, else a swipe along it (pixels).
@@ -58,6 +61,7 @@ private:
 
     AutoPlayerForecast forecast_;
     AutoPlayerPlanner planner_;
+    AutoPlayerGallery gallery_;
     double nextDecisionTime_ = 0.0;
     int bestRow_ = 0;  // the farthest row stood on
     double lastProgressTime_ = 0.0;

@@ -304,7 +304,11 @@ TEST(PlayersDay, RunAfterRunEachDeathBanksItsCoinsOnceAndRestartsIntoAFreshScene
     for (std::uint64_t seed : {9u, 5u, 13u, 14u, 1u, 2u}) {
         testing::GameRun run({true, seed});
         int loads = 0;
-        run.t->scenes().AddLoadedListener([&](const std::string& name) { loads += name == kPlayScene; });
+        int galleryVisits = 0;  // the bot's, each followed by a load of the play scene
+        run.t->scenes().AddLoadedListener([&](const std::string& name) {
+            loads += name == kPlayScene;
+            galleryVisits += name == kSkinScene;
+        });
         run.Launch();
         for (int frame = 0; frame < 20000; ++frame) {
             run.t.Step();
@@ -319,13 +323,13 @@ TEST(PlayersDay, RunAfterRunEachDeathBanksItsCoinsOnceAndRestartsIntoAFreshScene
             EXPECT_EQ(PS::coins, before + pay) << cause;
             const std::string first = screen->deathMenuButtons().front();
             EXPECT_TRUE(first == "RestartButton" || first == "SpRestartButton") << first;
-            const int loadsBefore = loads;
+            const int loadsBefore = loads - galleryVisits;
             const int drawsBefore = Gacha::drawsMade;
             const int price = screen->gachaCost;
             // The bot takes the gacha when the menu offers it, and comes back through its return home.
             LogCapture log;
             ASSERT_TRUE(run.StepUntil([&] { return PS::playStatus == PlayStatus::Playing; }, 40.0)) << cause;
-            EXPECT_EQ(loads, loadsBefore + 1) << "the restart, or the gacha's return, reloads the play scene";
+            EXPECT_EQ(loads - galleryVisits, loadsBefore + 1) << "the restart, or the gacha's return, reloads the play scene";
             const bool drew = Gacha::drawsMade > drawsBefore;
             EXPECT_EQ(PS::coins, before + pay - (drew ? price : 0)) << "banked once: " << cause;
             // An interstitial before the restart turns it into the bonus-stage restart.
