@@ -25,7 +25,7 @@
 #include "platform/timeline/SignalReceiver.h"
 #include "platform/timeline/TimelineDirector.h"
 #include "platform/ui/TapTarget.h"
-#include "player/AutoPlayer.h"
+#include "bot/AutoPlayer.h"
 #include "scenes/SceneNames.h"
 
 namespace grue {

@@ -6,7 +6,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/TapTarget.h"
-#include "player/AutoPlayer.h"
+#include "bot/AutoPlayer.h"
 
 namespace grue {
 namespace {
