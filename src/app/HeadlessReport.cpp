@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "effects/CustomPostProcessPass.h"
+#include "gacha/Gacha.h"
 #include "platform/core/Engine.h"
 #include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
@@ -98,6 +99,7 @@ nlohmann::ordered_json BuildReport(Engine& engine, const RunFacts& facts) {
     }
     report["deathMenuButtons"] = buttons;
     report["screenshots"] = ScreenShot::GetScreenShotFiles().size();
+    report["draws"] = Gacha::drawsMade;
     if (PlayerStatus::screenShotDatas.empty()) {
         report["lastDeath"] = nullptr;
     } else {

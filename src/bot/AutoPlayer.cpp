@@ -16,6 +16,7 @@
 #include "player/ChargeManager.h"
 #include "player/Nearest.h"
 #include "player/PlaySceneUIManager.h"
+#include "scenes/SceneNames.h"
 #include "state/PlayerStatus.h"
 
 namespace grue {
@@ -112,9 +113,14 @@ void AutoPlayer::Update() {
         return;
     }
     if (!PlayerStatus::playable) return;
+    // A run started in the gacha (--scene) is in the gacha whatever the status says.
+    if (engine.scenes().activeSceneName() == kGachaScene) {
+        PlayGacha(now);
+        return;
+    }
     switch (PlayerStatus::playStatus) {
         case PlayStatus::Gacha:
-            PressButton({"DrawButton"}, now);
+            PlayGacha(now);
             return;
         case PlayStatus::Skin:
             TouchGallery(now);
@@ -161,6 +167,19 @@ Player* AutoPlayer::FindPlayer() {
     return player.get();
 }
 
+const SceneObject* AutoPlayer::DeathMenu() {
+    const PlaySceneUIManager* screen = PlaySceneUIManager::Instance;
+    const TransparencyGroup* menu = screen ? screen->deathMenuCanvas.get() : nullptr;
+    return menu ? menu->gameObject() : nullptr;
+}
+
+bool AutoPlayer::IsUnder(const SceneObject& object, const SceneObject& ancestor) {
+    for (const SceneObject* o = &object; o; o = o->parent()) {
+        if (o == &ancestor) return true;
+    }
+    return false;
+}
+
 bool AutoPlayer::DeathMenuShown() const {
     const PlaySceneUIManager* screen = PlaySceneUIManager::Instance;
     const TransparencyGroup* menu = screen ? screen->deathMenuCanvas.get() : nullptr;
@@ -178,18 +197,22 @@ void AutoPlayer::TouchGallery(double now) {
 }
 
 // Coins first, as a player would take them: the bonuses, an advertisement (most of the time),
-// then the next run.
+// then the gacha when offered (the home screen has a gacha button of its own, out of sight behind
+// the menu), else the next run.
 void AutoPlayer::ChooseOnDeathMenu(double now) {
     if (PressButton({"LoginBonusButton"}, now) || PressButton({"BonusButton"}, now)) return;
     if (TakesAdvertisement() && PressButton({"AdButton"}, now)) return;
+    if (PressButton({"GachaButton", "SpecialGachaButton"}, now, DeathMenu())) return;
     PressButton({"RestartButton", "SpRestartButton"}, now);
 }
 
-// The first shown button of those names that still does something, pressed in its middle; false
-// when none is.
-bool AutoPlayer::PressButton(std::initializer_list<std::string_view> names, double now) {
+// The first shown button of those names (under `within`, when given) that still does something,
+// pressed in its middle; false when none is.
+bool AutoPlayer::PressButton(std::initializer_list<std::string_view> names, double now,
+                             const SceneObject* within) {
     for (Button* button : Engine::Current().FindObjectsOfType<Button>()) {
         SceneObject* object = button->gameObject();
+        if (within && !IsUnder(*object, *within)) continue;
         if (!object->activeInHierarchy() || !button->interactable || Spent(*object)) continue;
         if (std::find(names.begin(), names.end(), object->name()) == names.end()) continue;
         auto* rect = object->GetComponent<UIRect>();
@@ -258,7 +281,8 @@ BotMove AutoPlayer::Onward(const Footing& at) {
     auto bold = planner_.Plan(forecast_, at);
     if (bold && bold->first == BotMove::Forward) return BotMove::Forward;
     // Round an obstacle in the way, else straight on.
-    return player->IsMovingToObstacle(1.0f, 0.0f, 0.0f) ? planner_.LeastBad(forecast_, at, true) : BotMove::Forward;
+    return player->IsMovingToObstacle(1.0f, 0.0f, 0.0f) ? planner_.LeastBad(forecast_, at, true)
+                                                        : BotMove::Forward;
 }
 
 bool AutoPlayer::RedavIvoNear() {

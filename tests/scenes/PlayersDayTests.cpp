@@ -8,12 +8,13 @@
 
 #include "gacha/BonusButton.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/HouseAds.h"
 #include "platform/ui/TransparencyGroup.h"
+#include "gacha/Gacha.h"
 #include "player/PlaySceneUIManager.h"
 #include "scenes/SceneNames.h"
-#include "services/AdsManager.h"
 #include "support/GameRun.h"
 #include "support/SavedGame.h"
 
@@ -49,7 +50,7 @@ TEST(PlayersDay, AFirstLaunchGoesThroughTheTitleToTheGachaAndComesHomeWithAGrue)
     EXPECT_EQ(PlaySceneUIManager::Instance, nullptr);
     EXPECT_TRUE(PS::playerSkins.empty()) << "nothing is given before the draw";
 
-    ASSERT_TRUE(run.Press("DrawButton"));
+    ASSERT_TRUE(run.TapReda());
     ASSERT_EQ(PS::playerSkins.size(), 1u);
     EXPECT_EQ(Saved(run)["playerSkins"][0]["skin"], "gu0001");
     ASSERT_TRUE(run.StepUntil([&] { return run.AtHome(); }));
@@ -325,7 +326,8 @@ TEST(PlayersDay, RunAfterRunEachDeathBanksItsCoinsOnceAndRestartsIntoAFreshScene
             const std::string first = screen->deathMenuButtons().front();
             EXPECT_TRUE(first == "RestartButton" || first == "SpRestartButton") << first;
             const int loadsBefore = loads - galleryVisits;
-            const int interstitials = AdsManager::Instance->shown().interstitial;
+            const int drawsBefore = Gacha::drawsMade;
+            const int price = screen->gachaCost;
             // The bonuses the bot takes on the menu pay on top of the banked run, each once.
             std::map<const BonusButton*, int> bonuses;
             auto notePaid = [&] {
@@ -333,15 +335,18 @@ TEST(PlayersDay, RunAfterRunEachDeathBanksItsCoinsOnceAndRestartsIntoAFreshScene
                     if (bonus->startDissolve) bonuses[bonus] = bonus->loginBonus || bonus->adBonus ? bonus->bonusAmount : pay;
                 }
             };
-            // Room for an advertisement's load, its countdown and the coins' flight.
-            ASSERT_TRUE(run.StepUntil([&] { notePaid(); return PS::playStatus == PlayStatus::Playing; }, 20.0)) << cause;
-            EXPECT_EQ(loads - galleryVisits, loadsBefore + 1) << "the restart reloads the play scene";
+            // The bot takes the gacha when the menu offers it, and comes back through its return home;
+            // there is room for an advertisement's load, its countdown and the coins' flight.
+            LogCapture log;
+            ASSERT_TRUE(run.StepUntil([&] { notePaid(); return PS::playStatus == PlayStatus::Playing; }, 40.0)) << cause;
+            EXPECT_EQ(loads - galleryVisits, loadsBefore + 1) << "the restart, or the gacha's return, reloads the play scene";
+            const bool drew = Gacha::drawsMade > drawsBefore;
             int bonusPaid = 0;
             for (const auto& [button, coins] : bonuses) bonusPaid += coins;
-            EXPECT_EQ(PS::coins, before + pay + bonusPaid) << "banked once: " << cause;
+            EXPECT_EQ(PS::coins, before + pay + bonusPaid - (drew ? price : 0)) << "banked once: " << cause;
             // An interstitial before the restart turns it into the bonus-stage restart.
-            bool afterInterstitial = AdsManager::Instance->shown().interstitial > interstitials;
-            EXPECT_EQ(PS::bonusMode, first == "SpRestartButton" || afterInterstitial);
+            const bool interstitial = log.Contains("Interstitial Ad Closed");
+            if (!drew) EXPECT_EQ(PS::bonusMode, first == "SpRestartButton" || interstitial);
             causes.insert(cause == "Drowned" ? "water" : cause == "FallenDown" ? "fall" : "vehicle");
         }
         if (causes.count("water") && causes.count("vehicle")) break;
