@@ -38,6 +38,7 @@ Engine::Engine(EngineConfig config)
     current = this;
     routines_ = std::make_unique<RoutineRunner>(*clock_);
     tweens_ = std::make_unique<TweenManager>(random_);
+    workerResults_ = std::make_unique<WorkerResults>(clock_->simulated());
 }
 
 Engine::~Engine() {
@@ -371,6 +372,7 @@ void Engine::Step() {
     scenes_.ProcessPendingLoad();
     clock_->BeginFrame();
     input_->BeginFrame();
+    workerResults_->Drain();
 
     fixedAccumulator_ += clock_->deltaTime();
     while (fixedAccumulator_ >= kFixedStep - 1e-7) {
