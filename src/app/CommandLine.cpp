@@ -10,6 +10,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     app.set_version_flag("--version", std::string("grue ") + GRUE_VERSION);
 
     std::string dataDir, script, report, screen, now, timeServer, scene;
+    std::vector<std::string> reminder;
+    bool showReminder = false;
     std::vector<std::string> capture;
     app.add_flag("--headless", options.headless, "Run without a window or sound, on a simulated clock");
     auto* frames = app.add_option("--frames", options.frames, "Number of frames to run (headless: 600)")
@@ -26,6 +28,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     app.add_flag("--autoplay-stall", options.autoplayStall,
                  "Let the bot start a run and then stand still, for the RedavIvo to come");
     app.add_flag("--print-records", options.printRecords, "Print every stored record as JSON and exit");
+    app.add_flag("--notifications", options.listNotifications, "List the scheduled reminders and exit");
+    app.add_flag("--show-reminder", showReminder, "Show the reminder -- TITLE TEXT on the desktop and exit");
+    // After "--", so that no stored text can read as an option.
+    app.add_option("reminder", reminder, "TITLE TEXT of --show-reminder")->expected(2);
     app.add_option("--capture", capture, "Write the screen at frame FRAME (from 0) to FILE as PNG")
         ->expected(2)
         ->type_name("FRAME FILE");
@@ -39,6 +45,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     options.seedGiven = seed->count() > 0;
     options.framesGiven = frames->count() > 0;
     if (!scene.empty()) options.scene = scene;
+    if (showReminder != !reminder.empty()) {
+        std::fprintf(stderr, "grue: --show-reminder wants -- TITLE TEXT\n");
+        return 2;
+    }
+    if (showReminder) options.showReminder = {reminder[0], reminder[1]};
     if (!capture.empty()) {
         long long frame = -1;
         char extra = 0;

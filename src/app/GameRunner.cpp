@@ -8,6 +8,7 @@
 #include "app/FrameCapture.h"
 #include "app/HeadlessReport.h"
 #include "app/PrintRecords.h"
+#include "app/Reminders.h"
 #include "app/WindowRun.h"
 #include "app/GameHost.h"
 #include "content/Settings.h"
@@ -87,7 +88,8 @@ int RunHeadless(const LaunchOptions& options, std::unique_ptr<KeyValueStore> sto
 }
 
 // Reading the records changes nothing on disk and works beside a running game.
-int PrintStoredRecords(const LaunchOptions& options) {
+// --print-records and --notifications read the store, even while the game runs.
+int PrintStoredRecords(const LaunchOptions& options, int (*print)(const KeyValueStore&)) {
     std::string error;
     auto dir = FindDataDirectory(options.dataDir);
     auto store = dir ? OpenStore(*dir, SqliteStore::Access::ReadOnly, error) : nullptr;
@@ -95,13 +97,15 @@ int PrintStoredRecords(const LaunchOptions& options) {
         std::fprintf(stderr, "%s\n", dir ? error.c_str() : "grue: no data folder: pass --data-dir DIR");
         return 1;
     }
-    return PrintRecords(*store);
+    return print(*store);
 }
 
 }  // namespace
 
 int RunGame(const LaunchOptions& options) {
-    if (options.printRecords) return PrintStoredRecords(options);
+    if (options.showReminder) return ShowReminder(options.showReminder->first, options.showReminder->second);
+    if (options.printRecords) return PrintStoredRecords(options, PrintRecords);
+    if (options.listNotifications) return PrintStoredRecords(options, ListNotifications);
     std::string error;
     auto dir = PrepareDataDirectory(options.dataDir, error);
     if (!dir) {

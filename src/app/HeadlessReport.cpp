@@ -3,6 +3,8 @@
 #include "creatures/RedavIvoManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/services/LocalNotifications.h"
+#include "platform/services/ReminderSchedule.h"
 #include "player/PlaySceneUIManager.h"
 #include "services/AchievementHandles.h"
 #include "services/Achievements.h"
@@ -35,6 +37,20 @@ nlohmann::ordered_json AchievementList() {
     for (const AchievementDefinition& a : Achievements::All()) {
         const AchievementState& state = AchievementHandles::Get(a.name);
         list.push_back({{"name", a.name}, {"unlocked", state.unlocked}, {"progress", state.percentCompleted}});
+    }
+    return list;
+}
+
+// The reminders waiting to be shown, earliest first.
+nlohmann::ordered_json Notifications() {
+    auto list = nlohmann::ordered_json::array();
+    if (const LocalNotifications* service = LocalNotifications::Active()) {
+        for (const ScheduledNotification& n : service->Scheduled()) {
+            list.push_back({{"id", n.id},
+                            {"fireTime", n.fireTime.Format(ReminderSchedule::kTimeFormat)},
+                            {"title", n.title},
+                            {"text", n.text}});
+        }
     }
     return list;
 }
@@ -78,6 +94,7 @@ nlohmann::ordered_json BuildReport(Engine& engine, const RunFacts& facts) {
                                {"deathCount", last.deathCount}, {"causeOfDeath", last.causeOfDeath}};
     }
     report["achievements"] = AchievementList();
+    report["notifications"] = Notifications();
     report["brokenGlass"] = RedavIvoManager::Instance && RedavIvoManager::Instance->showBrokenGlass;
     report["log"] = {{"lines", Log::LineCount()}, {"last", Log::RecentTexts(kReportedLogLines)}};
     return report;

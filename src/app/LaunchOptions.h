@@ -32,6 +32,9 @@ struct LaunchOptions {
     std::optional<DateTime> now;
     std::optional<std::string> timeServer;
     bool printRecords = false;
+    bool listNotifications = false;
+    // --show-reminder -- TITLE TEXT: show one reminder on the desktop and leave.
+    std::optional<std::pair<std::string, std::string>> showReminder;
     bool autoplay = false;  // the bot plays the play scene
     bool autoplayStall = false;  // the bot starts a run and then stands still
     std::optional<CaptureRequest> capture;

@@ -20,6 +20,7 @@
 #include "platform/core/Engine.h"
 #include "platform/locale/Localization.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/services/DesktopNotifications.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/UISystem.h"
 
@@ -91,6 +92,7 @@ int RunWindowed(const LaunchOptions& options, std::unique_ptr<KeyValueStore> sto
     }
     // The application-quit path: this is where the status store saves.
     engine.SendApplicationQuit();
+    host.notifications().HandOverToTimers();
     // The interface's GL objects go before the context does.
     host.ui().ShutdownRendering();
     renderer->RemoveOverlayPass(&host.ui());

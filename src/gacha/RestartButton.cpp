@@ -14,8 +14,10 @@ void RestartButton::OnClick() {
     Log::Message("Restart!");
     if (clicked) return;
     AdsManager* ads = AdsManager::Instance;
-    if (ads && ads->IsInterstitialAdLoaded() && Engine::Current().random().Value() < adProb) {
-        ads->ShowInterstitialAd();
+    // Only an interstitial that really shows holds the restart back; one that fails to show would
+    // otherwise leave the player on the death menu with a button that no longer does anything.
+    if (ads && ads->IsInterstitialAdLoaded() && Engine::Current().random().Value() < adProb &&
+        ads->ShowInterstitialAd()) {
         clicked = true;
         return;
     }

@@ -37,6 +37,9 @@ constexpr double kPatience = 6.0;
 // when stuck.
 constexpr float kCentrePull = 0.05f;
 constexpr float kStuckCentrePull = 1.0f;
+// Care wears off: this long into a run the bot hops on wherever the way ahead is open, as a tired
+// player taps, so the run soon ends and unattended play goes round the whole loop.
+constexpr double kAttentionSpan = 90.0;
 // After a touch the bot lets the hop begin before it looks again.
 constexpr double kDecisionPause = 0.1;
 constexpr float kSwipeFraction = 0.25f;
@@ -117,6 +120,7 @@ Player* AutoPlayer::FindPlayer() {
         planner_ = AutoPlayerPlanner();
         bestRow_ = 0;
         lastProgressTime_ = Engine::Current().clock().time();
+        runStartTime_ = lastProgressTime_;
     }
     return player.get();
 }
@@ -175,6 +179,9 @@ BotMove AutoPlayer::Decide(const Footing& at, double now) {
     // Stuck for long, the bot looks for a way round through the middle of the strip.
     planner_.SetCentrePull(stalled >= 2.0 * kPatience ? kStuckCentrePull : kCentrePull);
     forecast_.Capture(at.x - kRowsBehind, at.x + kRowsAhead, kCareful);
+    if (now - runStartTime_ >= kAttentionSpan &&
+        !forecast_.Blocked(at.x + 1, static_cast<int>(Nearest(at.z))))
+        return BotMove::Forward;
     auto careful = planner_.Plan(forecast_, at);
     // Only a hop beyond the best distance keeps the RedavIvo away: better a risky one than it.
     if (RedavIvoNear() && !(careful && careful->first == BotMove::Forward)) return Onward(at);

@@ -54,6 +54,7 @@ private:
     double nextDecisionTime_ = 0.0;
     int bestRow_ = 0;  // the farthest row stood on
     double lastProgressTime_ = 0.0;
+    double runStartTime_ = 0.0;
     bool fingerDown_ = false;
     glm::vec2 releaseAt_{0.0f};
 };

@@ -22,16 +22,7 @@ constexpr float kBrushTolerance = 0.05f;
 constexpr float kSpawnSpread = 2.0f;
 
 SceneObject* RowAt(int x) {
-    TerrainGenerator* terrain = TerrainGenerator::Instance;
-    if (!terrain) return nullptr;
-    int index = x - terrain->removedTerrainCount;
-    if (index < 0 || index >= static_cast<int>(terrain->currentTerrains.size())) return nullptr;
-    return terrain->currentTerrains[index].get();
-}
-
-float HalfLength(const SceneObject& object) {
-    auto* box = object.GetComponent<BoxCollider>();
-    return box ? 0.5f * box->size.z * std::abs(object.lossyScale().z) : 0.5f;
+    return TerrainGenerator::Instance ? TerrainGenerator::Instance->RowAt(x) : nullptr;
 }
 
 // The world box an object's collider fills, as centre and half extents along the world axes.
@@ -88,7 +79,7 @@ void AutoPlayerForecast::ReadRow(int x, Row& out) const {
             auto* mover = child->GetComponent<MovingObject>();
             if (!mover || child->destroyed()) continue;
             float velocity = mover->isMoving ? mover->speed * child->forward().z : 0.0f;
-            Mover m{child->position().z, velocity, HalfLength(*child)};
+            Mover m{child->position().z, velocity, mover->HalfLength()};
             (mover->isLog ? out.logs : out.vehicles).push_back(m);
         }
     }
@@ -108,7 +99,7 @@ void AutoPlayerForecast::ReadRow(int x, Row& out) const {
         float maxAge = std::max(0.0f, youngest - far) / kind->speed;
         from = std::max(0.0f, spawner->minSeparationTime - maxAge);
     }
-    float halfLength = HalfLength(*spawner->movingObject);
+    float halfLength = kind->HalfLength();
     out.unseen = Unseen{direction * (far + kSpawnSpread), direction * kind->speed, halfLength, from};
     out.traffic = true;
     // Where vehicles come into the row one may appear on top of the character without warning:

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "world/StripGeometry.h"
+
 namespace grue {
 
 // What a careful player reads off the strip around the character: for each row nearby, the cells
@@ -13,7 +15,7 @@ namespace grue {
 // Times are seconds from the capture; z is the lateral world position.
 class AutoPlayerForecast {
 public:
-    static constexpr int kEdgeCell = 10;  // cells run from -10 to 10
+    static constexpr int kEdgeCell = strip::kEdgeCell;
     static constexpr float kNever = std::numeric_limits<float>::infinity();
 
     struct Margins {
@@ -70,7 +72,7 @@ private:
         bool present = false;  // the strip holds the row
         bool river = false;
         bool traffic = false;
-        std::array<bool, 2 * kEdgeCell + 1> blocked{};
+        std::array<bool, strip::kCellCount> blocked{};
         std::vector<Mover> vehicles;
         std::vector<Mover> logs;
         std::optional<Unseen> unseen;

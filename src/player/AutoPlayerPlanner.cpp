@@ -13,11 +13,11 @@ namespace {
 using Forecast = AutoPlayerForecast;
 constexpr float kNever = Forecast::kNever;
 constexpr int kEdgeCell = Forecast::kEdgeCell;
-constexpr int kLanes = 2 * kEdgeCell + 1;
+constexpr int kLanes = strip::kCellCount;
 // Past this distance from the centre line a log stops carrying its rider, who is then as good as
 // in the water; a hop to the side with the flow is refused a little before.
-constexpr float kRideEdge = 10.0f;
-constexpr float kAsideEdge = 9.5f;
+constexpr float kRideEdge = strip::kLogRideEdge;
+constexpr float kAsideEdge = strip::kLogHopEdge;
 // Gliding, the character is clear of the row it leaves, and touches the row it enters, this far
 // into the glide (its width is 0.8 of a cell, a vehicle's 0.9).
 constexpr float kClearOfRowFraction = 0.85f;

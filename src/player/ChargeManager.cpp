@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Engine.h"
@@ -32,6 +33,20 @@ void ChargeManager::OnDestroy() {
 void ChargeManager::Start() {
     charging = true;
     UpdateTouchMoveDis();
+}
+
+std::optional<HopIntent> ChargeManager::TakeHopIntent() {
+    if (touchDirVertical != 0) {
+        return HopIntent{true, static_cast<float>(std::exchange(touchDirVertical, 0)), TakeChargeLevel()};
+    }
+    if (touchDirHorizontal != 0) {
+        return HopIntent{false, static_cast<float>(std::exchange(touchDirHorizontal, 0)), TakeChargeLevel()};
+    }
+    return std::nullopt;
+}
+
+int ChargeManager::TakeChargeLevel() {
+    return std::exchange(chargeLevel, 0);
 }
 
 void ChargeManager::UpdateTouchMoveDis() {

@@ -2,12 +2,14 @@
 
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Ref.h"
 #include "platform/particles/ParticleSystem.h"
+#include "player/HopIntent.h"
 #include "player/Player.h"
 
 namespace grue {
@@ -40,6 +42,13 @@ public:
     Ref<Player> player;
     bool charging = false;
 
+    // The pending hop, taken once by the character when it stands: a forward or back direction
+    // before a sideways one, with the charge level. Both are cleared; the other direction stays
+    // pending for the next hop.
+    std::optional<HopIntent> TakeHopIntent();
+    // A key's hop takes the charge level alone: the touch's direction stays pending.
+    int TakeChargeLevel();
+
     void UpdateTouchMoveDis();
     void GetTouchDirection();
     void StopChargeEffect();
@@ -50,6 +59,8 @@ public:
     void Update() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
+    // Touches are read before the character moves, so a tap hops in the frame its touch ends.
+    int updateOrder() const override { return UpdateOrder::kInput; }
 
 private:
     void HoldTouch();

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 #include "creatures/RedavIvoManager.h"
 #include "effects/SoundManager.h"
@@ -19,7 +18,9 @@
 #include "state/PlayerProfile.h"
 #include "state/PlayerStatus.h"
 #include "state/UniUtil.h"
+#include "world/MovingObject.h"
 #include "world/RoadModel.h"
+#include "world/StripGeometry.h"
 #include "world/TerrainGenerator.h"
 
 namespace grue {
@@ -31,10 +32,8 @@ constexpr float kArrivalTolerance = 1e-10f;
 constexpr float kFacingTolerance = 0.999999f;
 // Below this height the character has fallen off the strip.
 constexpr float kFallDeathHeight = -5.0f;
-// A log carries the character only this far from the strip's centre line.
-constexpr float kLogRideEdge = 10.0f;
-// A sideways hop with the flow is refused this near the river's edge.
-constexpr float kLogHopEdge = 9.5f;
+using strip::kLogHopEdge;
+using strip::kLogRideEdge;
 // Each charge level adds half the base hop: force and landing cool-down alike.
 constexpr float kChargeBoostPerLevel = 0.5f;
 // Effects of these skins sit low, at this height, because the models are small.
@@ -152,13 +151,34 @@ void Player::PlaySE(const std::shared_ptr<AudioClip>& clip) {
     if (SoundManager::Instance) SoundManager::Instance->PlaySE(clip, 0.0f);
 }
 
-// Near the river's edge the log drifts on alone, so the character is never carried off the strip.
+// Near the river's edge the log drifts on alone, so the character is never carried off the strip:
+// however long a frame, the ride ends on the edge cells' middle, clear of the side walls.
 void Player::RideLog() {
     if (!onLog || blockByAirWall) return;
     float z = m_transform->position().z;
-    if (std::abs(z) < kLogRideEdge || std::abs(z + logSpeed) < kLogRideEdge) {
-        gameObject()->Translate(glm::vec3(0.0f, 0.0f, logSpeed * Engine::Current().clock().deltaTime()));
+    if (std::abs(z) >= kLogRideEdge && std::abs(z + logSpeed) >= kLogRideEdge) return;
+    float carried = z + logSpeed * Engine::Current().clock().deltaTime();
+    if (std::abs(carried) > kLogRideEdge && std::abs(carried) > std::abs(z))
+        carried = std::copysign(std::max(std::abs(z), kLogRideEdge), carried);
+    gameObject()->Translate(glm::vec3(0.0f, 0.0f, carried - z));
+}
+
+// Standing on a log means standing over it: a rider whose middle is past the log's end, on its
+// corner or left behind at the river's edge, is in the water.
+bool Player::StandsOverLog() const {
+    glm::vec3 at = m_transform->position();
+    SceneObject* row = TerrainGenerator::Instance
+                           ? TerrainGenerator::Instance->RowAt(static_cast<int>(Nearest(at.x)))
+                           : nullptr;
+    SceneObject* holder = row ? row->Find("ObjectHolder") : nullptr;
+    if (!holder) return true;
+    for (const auto& child : holder->children()) {
+        auto* log = child->GetComponent<MovingObject>();
+        if (log && log->isLog && !child->destroyed() &&
+            std::abs(child->position().z - at.z) <= log->HalfLength())
+            return true;
     }
+    return false;
 }
 
 glm::vec3 Player::FramePosition() const {
@@ -224,6 +244,10 @@ void Player::Face() {
 
 // Standing on the cell: landing bookkeeping, then the next hop if one is asked for.
 void Player::Stand(const glm::vec3& position) {
+    if (onLog && !StandsOverLog()) {
+        Die(CauseOfDeath::Drowned);
+        return;
+    }
     double sinceJump = Engine::Current().clock().Now().SecondsSince(jumpStartTime);
     if (sinceJump > jumpCoolDownTime * (1.0f + kChargeBoostPerLevel * chargeLevel)) {
         if (animator) animator->SetTrigger("land");
@@ -243,18 +267,30 @@ void Player::Stand(const glm::vec3& position) {
     // On a log the lateral place is wherever the log has carried the character.
     if (!onLog) currentPosition.z = Nearest(currentPosition.z);
 
-    // Keyboard axes win over touches; the touch direction then stays pending.
+    std::optional<HopIntent> hop = TakeHopIntent();
+    if (!hop) return;
+    chargeLevel = static_cast<float>(hop->chargeLevel);
+    if (hop->isVertical) {
+        HopForward(hop->move);
+    } else {
+        HopSideways(hop->move);
+    }
+}
+
+// Keyboard axes win over touches of the same kind, and a pending forward touch over a sideways
+// key; a touch direction passed over stays pending. A key hop takes any charge level waiting.
+std::optional<HopIntent> Player::TakeHopIntent() {
     const Input& input = Engine::Current().input();
     ChargeManager* charge = ChargeManager::Instance;
     float vertical = input.GetAxisRaw("Vertical");
     float horizontal = input.GetAxisRaw("Horizontal");
-    if (vertical != 0.0f || (charge && charge->touchDirVertical != 0)) {
-        if (vertical == 0.0f) vertical = static_cast<float>(std::exchange(charge->touchDirVertical, 0));
-        HopForward(vertical);
-    } else if (horizontal != 0.0f || (charge && charge->touchDirHorizontal != 0)) {
-        if (horizontal == 0.0f) horizontal = static_cast<float>(std::exchange(charge->touchDirHorizontal, 0));
-        HopSideways(horizontal);
-    }
+    bool touchVertical = charge && charge->touchDirVertical != 0;
+    auto key = [charge](bool isVertical, float move) {
+        return HopIntent{isVertical, move, charge ? charge->TakeChargeLevel() : 0};
+    };
+    if (vertical != 0.0f) return key(true, vertical);
+    if (horizontal != 0.0f && !touchVertical) return key(false, horizontal);
+    return charge ? charge->TakeHopIntent() : std::nullopt;
 }
 
 void Player::HopForward(float move) {
@@ -287,8 +323,9 @@ void Player::HopSideways(float move) {
     Move();
 }
 
+// By the level of the hop being made, handed over with its direction.
 float Player::ChargeMove(float move) const {
-    int level = ChargeManager::Instance ? ChargeManager::Instance->chargeLevel : 0;
+    int level = static_cast<int>(chargeLevel);
     if (level == 1) return move * 2.0f;
     if (level == 2) return move * 4.0f;
     return move;
@@ -306,6 +343,8 @@ float Player::ReachableDistance(float move, bool isVertical) {
 
 bool Player::IsMovingToObstacle(float dx, float dy, float dz) const {
     glm::vec3 end = m_transform->position() + glm::vec3(dx, dy, dz);
+    // Off the strip's cells there is nothing to stand on: a log's rider may be between cells.
+    if (std::abs(end.z) > static_cast<float>(strip::kEdgeCell)) return true;
     RoadModel* road = RoadAt(RowIndex(end.x));
     if (!road) return false;
     int cell = static_cast<int>(Nearest(end.z));
@@ -341,7 +380,7 @@ bool Player::IsJumpingOverRiver(int forwardX, int landingRoadIndex) const {
 void Player::Move() {
     ChargeManager* charge = ChargeManager::Instance;
     if (charge) charge->StopChargeEffect();
-    int level = charge ? charge->chargeLevel : 0;
+    int level = static_cast<int>(chargeLevel);
     PlayerProfile* profile = PlayerProfile::Instance;
     if (level >= 1 && profile) profile->SuperJumpCount(UniUtil::SaturatingAdd(profile->SuperJumpCount(), 1));
     if (level == 2) {
@@ -359,8 +398,6 @@ void Player::Move() {
         rb->AddForce(
             glm::vec3(0.0f, jumpforce * (1.0f + kChargeBoostPerLevel * static_cast<float>(level)), 0.0f));
     }
-    chargeLevel = static_cast<float>(level);
-    if (charge) charge->chargeLevel = 0;
     jumpStartTime = Engine::Current().clock().Now();
 }
 

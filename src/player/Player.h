@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 
 #include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
@@ -10,6 +11,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/CoinCalculator.h"
+#include "player/HopIntent.h"
 #include "state/GameEnums.h"
 #include "state/GameRecords.h"
 
@@ -62,7 +64,7 @@ public:
     bool superJumpOnly = true;        // no uncharged hop yet in this run
     float jumpCoolDownTime = 0.2f;    // seconds after a hop's start before it may land
     DateTime jumpStartTime;
-    float chargeLevel = 0.0f;                         // of the last hop
+    float chargeLevel = 0.0f;                         // of the last hop, or the one starting
     bool onGroud = false;                             // touching ground or a log
     CauseOfDeath causeOfDeath = CauseOfDeath::Alive;  // the death animation to play
     // Idle time on the home screen before the Grue speaks, and the timing of what it says.
@@ -113,7 +115,9 @@ private:
     void CreateModel();
     ParticleSystem* CreateEffect(const std::shared_ptr<SceneObject>& effectTemplate);
     void RideLog();
+    bool StandsOverLog() const;
     void Stand(const glm::vec3& position);
+    std::optional<HopIntent> TakeHopIntent();
     void HopForward(float move);
     void HopSideways(float move);
     void Glide(float maxStep);

@@ -94,4 +94,8 @@ bool LoginBonus::IsPlausible(DateTime networkTime) const {
     return networkTime >= earliestNetworkTime && networkTime <= latest;
 }
 
+DateTime LoginBonus::GetNowDate() const {
+    return std::max(Engine::Current().clock().Now(), nowDate);
+}
+
 }  // namespace grue

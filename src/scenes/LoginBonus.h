@@ -47,6 +47,10 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+    // The time a collected bonus is stored with: the later of the device's clock and the network
+    // time, so a clock set back cannot collect early.
+    DateTime GetNowDate() const;
+
 private:
     Routine FinishCheck(DateTime last);
     void ReadNetworkTime();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
@@ -14,6 +15,11 @@ void MovingObject::Update() {
     SceneObject* self = gameObject();
     if (isMoving) self->Translate(self->forward() * (speed * Engine::Current().clock().deltaTime()));
     if (HasCrossedRow()) Engine::Current().Destroy(self);
+}
+
+float MovingObject::HalfLength() const {
+    auto* box = gameObject()->GetComponent<BoxCollider>();
+    return box ? 0.5f * box->size.z * std::abs(gameObject()->lossyScale().z) : 0.5f;
 }
 
 // The object lives under its row's object holder; the row's spawn point marks how far from the

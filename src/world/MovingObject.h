@@ -13,6 +13,8 @@ public:
     bool isLog = false;  // the character can ride it
 
     void StartMoving() { isMoving = true; }
+    // How far the object reaches along its travel on either side of its position, by its box.
+    float HalfLength() const;
 
     void Update() override;
     void OnCollisionEnter(const Collision& collision) override;

@@ -2,6 +2,7 @@
 
 #include "creatures/VozadeDuriRaz.h"
 #include "platform/core/Engine.h"
+#include "world/TerrainGenerator.h"
 
 namespace grue {
 
@@ -20,6 +21,7 @@ void StaticObjectSpawner::Start() {
         placed->localRotation = QuaternionFromEuler({0, 180, 0}) * placed->localRotation;
     }
     placed->localPosition = spawnPos;
+    if (TerrainGenerator::Instance) TerrainGenerator::Instance->BlockCellsUnder(*placed);
 }
 
 }  // namespace grue

@@ -1,17 +1,20 @@
 #include "world/TerrainGenerator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
 #include "creatures/VozadeDuriRaz.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Globals.h"
+#include "platform/physics/BoxCollider.h"
 #include "player/PlayerModel.h"
 #include "state/PlayerStatus.h"
 #include "world/MovingObject.h"
 #include "world/MovingObjectSpawner.h"
 #include "world/StaticObjectSpawner.h"
+#include "world/StripGeometry.h"
 #include "world/WeightedRoll.h"
 
 namespace grue {
@@ -24,8 +27,8 @@ using RoadType = RoadModel::RoadType;
 
 const GlobalReset resetInstance([] { TerrainGenerator::Instance = nullptr; });
 
-constexpr int kMinCell = -10;  // lateral cells of a row run from -10 to 10
-constexpr int kMaxCell = 10;
+constexpr int kMinCell = -strip::kEdgeCell;
+constexpr int kMaxCell = strip::kEdgeCell;
 // Where the mark rows fall: X = kMarkOffset + k * markDistance, k >= 1.
 constexpr int kMarkOffset = 5;
 // Heights above the row at which pickups, magic circles and characters stand.
@@ -240,6 +243,7 @@ void TerrainGenerator::SpawnMonster(SceneObject& row, const SceneObject& tmpl) {
     monster->localPosition =
         glm::vec3(0.0f, kStandingHeight, static_cast<float>(b) + (behind ? -0.5f : 0.5f));
     monster->localRotation = Yaw(behind ? 180.0f : 0.0f);
+    BlockCellsUnder(*monster, &row);
 }
 
 void TerrainGenerator::SpawnObject(SceneObject& row, const SceneObject& tmpl, float posY) {
@@ -371,6 +375,40 @@ const LogData& TerrainGenerator::GetLogData() const {
         weights.push_back(w);
     }
     return terrainPattern->logDatas[WeightedRoll(weights)];
+}
+
+SceneObject* TerrainGenerator::RowAt(int x) const {
+    int index = x - removedTerrainCount;
+    if (index < 0 || index >= static_cast<int>(currentTerrains.size())) return nullptr;
+    return currentTerrains[static_cast<std::size_t>(index)].get();
+}
+
+void TerrainGenerator::BlockCellsUnder(const SceneObject& object, SceneObject* newRow) const {
+    auto* box = object.GetComponent<BoxCollider>();
+    if (!box) return;
+    glm::vec3 scale = object.lossyScale();
+    glm::mat3 turn = glm::mat3_cast(object.rotation());
+    glm::vec3 centre = object.position() + turn * (box->center * scale);
+    glm::vec3 local = 0.5f * glm::abs(box->size * scale);
+    glm::vec3 half(0.0f);
+    for (int axis = 0; axis < 3; ++axis) {
+        for (int k = 0; k < 3; ++k) half[axis] += std::abs(turn[k][axis]) * local[k];
+    }
+    // A cell is reached when the box overlaps its square, not merely touches its side.
+    auto reaches = [](float from, float halfExtent, int cell) {
+        return std::abs(static_cast<float>(cell) - from) < halfExtent + 0.5f * strip::kCellSize;
+    };
+    auto first = static_cast<int>(std::floor(centre.x - half.x));
+    for (int x = first; x <= static_cast<int>(std::ceil(centre.x + half.x)); ++x) {
+        SceneObject* row = newRow && std::lround(newRow->position().x) == x ? newRow : RowAt(x);
+        auto* road = row && reaches(centre.x, half.x, x) ? row->GetComponent<RoadModel>() : nullptr;
+        if (!road) continue;
+        for (int cell = kMinCell; cell <= kMaxCell; ++cell) {
+            bool listed = std::find(road->obstacleIndex.begin(), road->obstacleIndex.end(), cell) !=
+                          road->obstacleIndex.end();
+            if (!listed && reaches(centre.z, half.z, cell)) road->obstacleIndex.push_back(cell);
+        }
+    }
 }
 
 std::shared_ptr<AudioClip> TerrainGenerator::GetTerrainPatternEnvSE() const {

@@ -73,6 +73,13 @@ public:
     const LogData& GetLogData() const;
     void SpawnObject(SceneObject& row, const SceneObject& tmpl, float posY);
     std::shared_ptr<AudioClip> GetTerrainPatternEnvSE() const;
+    // The row at forward position x, or null where the strip holds none (yet or any more).
+    SceneObject* RowAt(int x) const;
+    // Something standing on the strip without acting yet (a tank, a monster, a mark row's
+    // character) is in the way like a rock: every cell its box reaches into, on every row it
+    // spans, becomes an obstacle, so no hop ends inside it or perched on it. `newRow` is a row
+    // being made, not on the strip yet.
+    void BlockCellsUnder(const SceneObject& object, SceneObject* newRow = nullptr) const;
 
 private:
     void SortFloors();

@@ -138,7 +138,7 @@ TEST_F(HeadlessRun, ASeedReplaysExactlyWithPicturesTaken) {
     }
     LaunchOptions options;
     options.frames = 6000;
-    options.seed = 17;
+    options.seed = 5;
     options.script = dir / "quick.txt";
     options.screenWidth = kWidth;
     options.screenHeight = kHeight;

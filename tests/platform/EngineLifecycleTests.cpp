@@ -44,7 +44,8 @@ TEST_F(EngineLifecycle, RunsAwakeAndEnableAtCreationAndStartBeforeTheFirstUpdate
     o->AddComponent<Recorder>();
     EXPECT_EQ(log, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
     t.Step();
-    EXPECT_EQ(log, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
 }
 
 // A component created during Update gets its Start in the next frame, not in this one.
@@ -64,6 +65,24 @@ TEST_F(EngineLifecycle, ComponentCreatedDuringUpdateStartsNextFrame) {
     t.Step();
     EXPECT_EQ(log, (std::vector<std::string>{"child.Awake", "child.OnEnable", "child.Start", "child.Update",
                                              "child.LateUpdate"}));
+}
+
+// An input reader made after the things that act on it still runs before them, each phase.
+class EarlyRecorder : public Cloneable<EarlyRecorder, Recorder> {
+public:
+    using Cloneable::Cloneable;
+    int updateOrder() const override { return UpdateOrder::kInput; }
+};
+
+TEST_F(EngineLifecycle, UpdatesRunByUpdateOrderThenByCreation) {
+    t->CreateObject("a")->AddComponent<Recorder>("a");
+    t->CreateObject("b")->AddComponent<Recorder>("b");
+    t->CreateObject("input")->AddComponent<EarlyRecorder>("input");
+    t.Step();
+    log.clear();
+    t.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"input.Update", "a.Update", "b.Update", "input.LateUpdate",
+                                             "a.LateUpdate", "b.LateUpdate"}));
 }
 
 TEST_F(EngineLifecycle, InactiveObjectWakesOnlyWhenActivated) {
@@ -111,7 +130,8 @@ TEST_F(EngineLifecycle, DestroyImmediateActsAtOnceOnTheWholeTree) {
     Ref<SceneObject> childRef(child);
     t->DestroyImmediate(parent);
     EXPECT_FALSE(childRef);
-    EXPECT_EQ(log, (std::vector<std::string>{"child.Awake", "child.OnEnable", "child.OnDisable", "child.OnDestroy"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"child.Awake", "child.OnEnable", "child.OnDisable",
+                                             "child.OnDestroy"}));
     EXPECT_EQ(t->Find("parent"), nullptr);
 }
 
@@ -138,7 +158,7 @@ TEST_F(EngineLifecycle, FindsObjectsByNameTagAndChildPath) {
     EXPECT_EQ(t->FindWithTag("Player"), c);
     b->SetActive(false);
     EXPECT_EQ(t->FindWithTag("Player"), nullptr);  // inactive objects are not found
-    EXPECT_EQ(a->Find("b/c"), c);                   // but children are, as a hierarchy walk
+    EXPECT_EQ(a->Find("b/c"), c);                  // but children are, as a hierarchy walk
 }
 
 }  // namespace

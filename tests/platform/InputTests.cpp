@@ -42,6 +42,25 @@ TEST(Input, ATapBetweenTwoFramesStillBeginsAndThenEnds) {
     EXPECT_EQ(Phases(input), std::vector<TouchPhase>{TouchPhase::Ended});
 }
 
+// A key let go before the next frame still counts once; a held key reads as held.
+TEST(Input, AKeyPressShorterThanAFrameIsSeenForOneFrame) {
+    Input input;
+    input.SetAxis("Vertical", 1.0f);
+    input.SetAxis("Vertical", 0.0f);
+    EXPECT_EQ(input.GetAxisRaw("Vertical"), 0.0f) << "read by frames, not as reported";
+    input.BeginFrame();
+    EXPECT_EQ(input.GetAxisRaw("Vertical"), 1.0f);
+    input.BeginFrame();
+    EXPECT_EQ(input.GetAxisRaw("Vertical"), 0.0f);
+    input.SetAxis("Horizontal", -1.0f);
+    input.BeginFrame();
+    input.BeginFrame();
+    EXPECT_EQ(input.GetAxisRaw("Horizontal"), -1.0f);
+    input.SetAxis("Horizontal", 0.0f);
+    input.BeginFrame();
+    EXPECT_EQ(input.GetAxisRaw("Horizontal"), 0.0f);
+}
+
 class PauseListener : public Cloneable<PauseListener> {
 public:
     std::vector<std::string> events;
@@ -73,9 +92,28 @@ TEST(InputScript, PlaysTouchesAxesAndApplicationEventsAtTheirFrames) {
     EXPECT_EQ(listener->events, (std::vector<std::string>{"pause", "resume", "blur"}));
 }
 
+TEST(InputScript, TypesTextAndPressesEditingKeysForOneFrame) {
+    auto script = InputScript::Parse(
+        "1 text \"12#3 \\\"x\\\"\"  # the hash inside the quotes is typed\n"
+        "1 text \"4\"\n"
+        "2 key Backspace\n");
+    testing::TestEngine t;
+    std::vector<std::string> typed;
+    std::vector<bool> backspace;
+    for (std::int64_t frame = 0; frame < 4; ++frame) {
+        script.Apply(frame, t.engine());
+        t.Step();
+        typed.push_back(t->input().typedText());
+        backspace.push_back(t->input().IsKeyDown(EditKey::Backspace));
+    }
+    EXPECT_EQ(typed, (std::vector<std::string>{"", "12#3 \"x\"4", "", ""}));
+    EXPECT_EQ(backspace, (std::vector<bool>{false, false, true, false}));
+}
+
 TEST(InputScript, RejectsLinesItCannotRead) {
     for (const char* bad : {"x down 1 2", "3 jump", "3 down 1", "3 axis Sideways 1", "3 axis Vertical 2",
-                            "3 focus 5", "3 up 1 2 3", "-1 quit"}) {
+                            "3 focus 5", "3 up 1 2 3", "-1 quit", "3 text abc", "3 text \"open",
+                            "3 text \"a\" b", "3 key Escape", "3 key"}) {
         EXPECT_THROW(InputScript::Parse(bad), std::runtime_error) << bad;
     }
 }

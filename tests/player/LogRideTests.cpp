@@ -55,6 +55,51 @@ TEST(LogRide, AtTheRiverEdgeTheLogGoesOnAloneAndTheCharacterDrowns) {
     EXPECT_TRUE(capture.Contains("Die for Drowned"));
 }
 
+// However long a frame, the ride stops on the edge cells, clear of the side walls: the Grue stays
+// in view and drowns once the log has slid on.
+TEST(LogRide, ALongFrameDoesNotCarryTheRiderPastTheEdge) {
+    HopWorld w({Road(), River(true, {LogSpec{-1.0f, 6.0f, 2.0f}}), Road()});
+    ASSERT_NO_FATAL_FAILURE(BoardLog(w));
+    while (w.position().z < 9.5f) w.t.Step();
+    w.t.clock().AddPendingTime(0.3);
+    w.t.Step();
+    EXPECT_LE(w.position().z, 10.0f);
+    EXPECT_GE(w.position().z, 9.99f);
+    w.t.StepSeconds(3.0);
+    EXPECT_EQ(PlayerStatus::playStatus, PlayStatus::Dead);
+}
+
+// A one-cell log drifting slowly: a Grue landing with its middle over the log rides it, one landing
+// beside it, on its corner, drowns at once; a charged hop over a river lands the same way.
+TEST(LogRide, ALandingOnALogRidesItAndOneBesideItDrownsAtOnce) {
+    struct Case {
+        const char* what;
+        float logZ;
+        int chargeLevel;
+        bool rides;
+    };
+    const Case cases[] = {
+        {"on it", 0.3f, 0, true},
+        {"on its corner", 0.85f, 0, false},
+        {"on it after a charged hop", -0.4f, 1, true},
+        {"on its corner after a charged hop", -0.85f, 1, false},
+    };
+    for (const Case& c : cases) {
+        LogCapture capture;
+        std::vector<testing::RowSpec> rows = {Road(), River(true, {LogSpec{c.logZ, 1.0f, 0.05f}}), Road()};
+        if (c.chargeLevel > 0) rows.insert(rows.begin() + 1, River(false, {}));
+        HopWorld w(rows);
+        ASSERT_TRUE(w.WaitUntilStanding());
+        w.charge().chargeLevel = c.chargeLevel;
+        w.charge().touchDirVertical = 1;
+        w.t.StepSeconds(1.0);
+        EXPECT_EQ(PlayerStatus::playStatus == PlayStatus::Playing, c.rides) << c.what;
+        EXPECT_TRUE(c.rides ? w.player().onLog : capture.Contains("Die for Drowned")) << c.what;
+        w.t.StepSeconds(2.0);
+        EXPECT_EQ(PlayerStatus::playStatus == PlayStatus::Playing, c.rides) << c.what;
+    }
+}
+
 TEST(LogRide, NearTheEdgeASidewaysHopWithTheFlowIsRefused) {
     // The log flows toward -z; swipe right hops toward -z too, swipe left against the flow.
     HopWorld w({Road(), River(false, {LogSpec{0.0f, 6.0f, 2.0f}}), Road()});

@@ -4,6 +4,8 @@
 
 #include "platform/core/Log.h"
 #include "player/HopWorld.h"
+#include "support/GameRun.h"
+#include "support/SavedGame.h"
 
 namespace grue {
 namespace {
@@ -49,6 +51,47 @@ TEST(PlayerScenario, TapsAcrossARiverOnALog) {
     EXPECT_EQ(w.player().currentPosition.x, std::nearbyint(w.model().localPosition.x));
     EXPECT_EQ(PlayerStatus::playStatus, PlayStatus::Playing);
     EXPECT_FALSE(capture.Contains("Die for Drowned"));
+}
+
+// In the play scene as shipped, a tap's hop starts in the frame the finger lifts, and a key's in
+// the frame after its press, even one shorter than a frame; either starts a run from home.
+TEST(PlayerScenario, TouchesAndKeysHopInTheFrameTheyEnd) {
+    struct Case {
+        const char* what;
+        bool key;
+    };
+    for (const Case& c : {Case{"tap", false}, Case{"key", true}}) {
+        testing::GameRun run({});
+        testing::SaveReturningPlayer();
+        run.Launch();
+        ASSERT_TRUE(run.StepUntil([&] { return run.AtHome(); })) << c.what;
+        Input& input = run.t->input();
+        // Pressed and let go between two frames.
+        auto press = [&] {
+            if (c.key) {
+                input.SetAxis("Vertical", 1.0f);
+                input.SetAxis("Vertical", 0.0f);
+            } else {
+                input.FingerDown(0, run.GamePoint());
+                run.t.Step();
+                input.FingerUp(0, run.GamePoint());
+            }
+            run.t.Step();
+        };
+        press();
+        EXPECT_EQ(PlayerStatus::playStatus, PlayStatus::Playing) << c.what;
+        ASSERT_TRUE(run.StepUntil([&] { return run.Standing() && run.player()->nextDir == glm::vec3(0.0f); }))
+            << c.what;
+        run.t.Step(30);
+        float x = run.player()->m_transform->position().x;
+        for (int hop = 1; hop <= 3; ++hop) {
+            press();
+            EXPECT_EQ(run.player()->nextDir, glm::vec3(1.0f, 0.0f, 0.0f)) << c.what << " hop " << hop;
+            ASSERT_TRUE(run.StepUntil([&] { return run.Standing(); }, 2.0)) << c.what;
+            run.t.Step(5);
+        }
+        EXPECT_NEAR(run.player()->m_transform->position().x, x + 3.0f, 1e-4f) << c.what;
+    }
 }
 
 }  // namespace

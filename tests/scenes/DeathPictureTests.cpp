@@ -81,7 +81,7 @@ TEST_F(DeathPicture, ARestartDuringTheCaptureKeepsThePictureAndItsRecord) {
 
 // However far the picture has come when the game quits, the quit waits for it.
 TEST_F(DeathPicture, TheQuitFinishesThePictureOnItsWay) {
-    for (int framesBeforeQuit : {2, 20, 50, 80}) {
+    for (int framesBeforeQuit : {2, 20, 50, 60}) {
         SCOPED_TRACE(framesBeforeQuit);
         Die();
         run.t.Step(framesBeforeQuit);

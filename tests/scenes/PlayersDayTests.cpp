@@ -7,6 +7,7 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/core/SceneManager.h"
+#include "platform/services/HouseAds.h"
 #include "platform/ui/TransparencyGroup.h"
 #include "player/PlaySceneUIManager.h"
 #include "scenes/SceneNames.h"
@@ -115,6 +116,7 @@ struct MenuCase {
     int coins;  // once the run's coins are banked
     int grueCoins;
     bool stageWon, bonusWon, adWon, loginBonus;
+    bool adFilled;  // whether the advertising platform has an advertisement to load
     std::vector<std::string> buttons;
     std::vector<std::string> anchors;
 };
@@ -124,6 +126,8 @@ class DeathMenu : public ::testing::TestWithParam<MenuCase> {};
 TEST_P(DeathMenu, OffersTheButtonsItsRulesChooseInTheirPlaces) {
     const MenuCase& c = GetParam();
     testing::GameRun run({});
+    AdsPlatform::Activate(std::make_shared<HouseAds>(HouseAdSettings{.fillRate = c.adFilled ? 1.0f : 0.0f},
+                                                     HouseAds::QueueFor(run.t.engine()), 1));
     ASSERT_TRUE(run.StartRun());
     PS::grueCoins = c.grueCoins;
     PS::loginBonusAvailable = c.loginBonus;
@@ -166,10 +170,11 @@ TEST_P(DeathMenu, OffersTheButtonsItsRulesChooseInTheirPlaces) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, DeathMenu,
     ::testing::Values(
-        MenuCase{"RestartAlone", 29, 0, false, false, false, false, {"RestartButton"}, {"OneButtonPosA"}},
+        MenuCase{"RestartAlone", 29, 0, false, false, false, false, false, {"RestartButton"}, {"OneButtonPosA"}},
         MenuCase{"EnoughForTheGacha",
                  30,
                  0,
+                 false,
                  false,
                  false,
                  false,
@@ -183,6 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                  true,
                  true,
                  true,
+                 true,
                  {"RestartButton", "GachaButton", "BonusButton", "LoginBonusButton"},
                  {"ThreeButtonPosA", "ThreeButtonPosB", "ThreeButtonPosC", "FourButtonPosD"}},
         MenuCase{"BonusStageSpecialGachaAndAnUnloadedAdvertisement",
@@ -192,8 +198,19 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  true,
                  false,
+                 false,
                  {"SpRestartButton", "SpecialGachaButton", "AdButtonOff"},
-                 {"ThreeButtonPosA", "ThreeButtonPosB", "ThreeButtonPosC"}}),
+                 {"ThreeButtonPosA", "ThreeButtonPosB", "ThreeButtonPosC"}},
+        MenuCase{"ALoadedAdvertisement",
+                 29,
+                 0,
+                 false,
+                 false,
+                 true,
+                 false,
+                 true,
+                 {"RestartButton", "AdButton"},
+                 {"TwoButtonPosA", "TwoButtonPosB"}}),
     [](const ::testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.name); });
 
 // The play scene loaded for the saved player, and a run started by a touch at home.

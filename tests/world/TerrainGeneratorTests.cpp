@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "creatures/VozadeDuriRaz.h"
+#include "platform/physics/BoxCollider.h"
 #include "player/PlayerModel.h"
 #include "state/PlayerStatus.h"
 #include "support/TestEngine.h"
@@ -273,6 +274,10 @@ TEST_F(TerrainFixture, MarkRowsCarryTheCharactersInTurnAndBlockTheCentre) {
 TEST_F(TerrainFixture, StationaryTankTakesTwoRowsOfOneTemplate) {
     auto tank = SceneObject::Create("Tank");
     tank->AddComponent<VozadeDuriRaz>();
+    // A hull wider than a cell, standing on the seam of its two rows.
+    auto* hull = tank->AddComponent<BoxCollider>();
+    hull->size = glm::vec3(1.6f, 1.0f, 1.6f);
+    hull->center = glm::vec3(0.0f, -0.7f, 0.0f);
     pattern->dangerFloorSpawnDatas = {{tank, 1, RoadType::DangerFloor, 1, false}};
     Make(10, 10, 2, kSafeOnly);
     gen->terrainGenerateProbs = SameTables({{RoadType::DangerFloor, 1}});
@@ -297,6 +302,16 @@ TEST_F(TerrainFixture, StationaryTankTakesTwoRowsOfOneTemplate) {
     EXPECT_EQ(placed->localPosition, at);
     EXPECT_NEAR(std::abs(placed->forward().z), 1.0f, 1e-5f);
     EXPECT_EQ(RowAt(11)->Find("EnemyHolder")->childCount(), 0);
+    // Until it drives off it is in the way like a rock: on both rows, every cell its hull reaches.
+    for (int x : {10, 11}) {
+        const auto& obstacles = RoadAt(x).obstacleIndex;
+        for (int cell = -10; cell <= 10; ++cell) {
+            bool under = std::abs(static_cast<float>(cell) - at.z) <= 1.0f;
+            bool listed = std::find(obstacles.begin(), obstacles.end(), cell) != obstacles.end();
+            bool authored = cell == -5 || cell == 3;
+            EXPECT_EQ(listed, under || authored) << x << " " << cell;
+        }
+    }
 }
 
 TEST_F(TerrainFixture, ForwardHopsMakeRowsAheadAndTrimBehind) {

@@ -1,5 +1,7 @@
 #include "content/player/PlayerTuning.h"
 
+#include <cmath>
+
 #include "content/audio/GameSounds.h"
 #include "content/player/GrueClips.h"
 #include "content/player/GrueEffects.h"
@@ -7,10 +9,13 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "player/ChargeManager.h"
 #include "player/Player.h"
 #include "world/FollowPlayer.h"
 #include "world/PerlinNoiseLight.h"
+#include "world/StripGeometry.h"
+#include "world/ViewFraming.h"
 
 namespace grue {
 
@@ -70,12 +75,29 @@ void ConfigureChargeManager(ChargeManager& manager) {
 }
 
 void ConfigureFollowPlayer(FollowPlayer& follow) {
-    // Behind and above the character, looking ahead along +x.
-    follow.offset = glm::vec3(-4.0f, 9.0f, 0.0f);
+    // High behind the character, looking ahead along +x. With the camera's field of view this
+    // frames about ten columns across a portrait screen: a vehicle at the fastest lane speed is
+    // in sight a second before it reaches the Grue's column, and the Grue stands in the lower
+    // third with some eighteen rows ahead in view.
+    follow.offset = glm::vec3(-5.0f, 21.0f, 0.0f);
     // A tenth of the way each frame: the view trails a hop by a few frames.
     follow.smoothness = 0.1f;
-    // The strip's cells run from -10 to 10; past that the river walls stand.
-    follow.edgeDis = 10.0f;
+    // Near the strip's edge the view still reaches six cells past it, where vehicles come in.
+    follow.edgeDis = static_cast<float>(strip::kEdgeCell + 6);
+}
+
+void ConfigureFollowCamera(Camera& camera) {
+    // On a 1080 x 2340 phone screen the field of view is 55 degrees; taller screens open it so
+    // the view stays as wide across, and wide ones close it to 35 degrees, the Grue larger.
+    constexpr float kPhoneFieldOfView = 55.0f;
+    constexpr float kPhoneAspect = 1080.0f / 2340.0f;
+    constexpr float kWideFieldOfView = 35.0f;
+    auto* framing = camera.gameObject()->AddComponent<ViewFraming>();
+    framing->widthPerDistance = 2.0f * std::tan(glm::radians(0.5f * kPhoneFieldOfView)) * kPhoneAspect;
+    framing->minFieldOfView = kWideFieldOfView;
+    camera.fieldOfView = kPhoneFieldOfView;
+    // Steeply down onto the strip ahead, so near rows aren't hidden behind what stands on them.
+    camera.gameObject()->SetLocalEulerAngles({65.0f, 90.0f, 0.0f});
 }
 
 void ConfigurePerlinNoiseLight(PerlinNoiseLight& light) {

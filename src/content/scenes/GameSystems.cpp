@@ -1,6 +1,12 @@
 #include "content/scenes/GameSystems.h"
 
+#include <random>
+
+#include "content/ads/AdSettings.h"
 #include "content/scenes/ScreenShotObject.h"
+#include "content/ui/HouseAdCard.h"
+#include "platform/core/Engine.h"
+#include "platform/services/HouseAds.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "services/AchievementManager.h"
@@ -15,6 +21,25 @@ namespace grue {
 
 namespace {
 
+// The desktop's advertising platform comes up with the first manager and stays for the process.
+std::shared_ptr<SceneObject> MakeAdsManager() {
+    const AdSettings& settings = AdvertisingSettings();
+    if (!AdsPlatform::Active()) {
+        Engine& engine = Engine::Current();
+        // Headless runs replay a seed exactly, fills included; a window varies them.
+        std::uint64_t seed = engine.clock().simulated() ? 0x4d5eedu : std::random_device{}();
+        AdsPlatform::Activate(std::make_shared<HouseAds>(settings.house, HouseAds::QueueFor(engine), seed));
+    }
+    auto object = SceneObject::Create("AdsManager");
+    auto* ads = object->AddComponent<AdsManager>();
+    ads->ideaRidadazuvAdUnitId = settings.ideaRidadazuvAdUnitId;
+    ads->grueRidadazuvAdUnitId = settings.grueRidadazuvAdUnitId;
+    ads->interstitialAdUnitId = settings.interstitialAdUnitId;
+    ads->rewardedTestAdUnitId = settings.rewardedTestAdUnitId;
+    ads->interstitialTestAdUnitId = settings.interstitialTestAdUnitId;
+    return object;
+}
+
 // One object per surviving manager: a duplicate destroys its own object, never a neighbour.
 void AddManagers(Scene& scene, bool withSkins) {
     if (withSkins) {
@@ -28,9 +53,8 @@ void AddManagers(Scene& scene, bool withSkins) {
     auto achievements = SceneObject::Create("AchievementManager");
     achievements->AddComponent<AchievementManager>();
     scene.AddRoot(achievements);
-    auto ads = SceneObject::Create("AdsManager");
-    ads->AddComponent<AdsManager>();
-    scene.AddRoot(ads);
+    scene.AddRoot(MakeAdsManager());
+    scene.AddRoot(BuildHouseAdCard());
     scene.AddRoot(MakeScreenShot());
     auto scores = SceneObject::Create("ScoreManager");
     scores->AddComponent<ScoreManager>();

@@ -60,10 +60,8 @@ void AddView(Scene& scene) {
     follow->player = Ref<Player>(scene.FindRoot("Player")->GetComponent<Player>());
     auto camera = SceneObject::Create("Main Camera");
     camera->tag = Camera::kMainCameraTag;
-    camera->AddComponent<Camera>();
+    ConfigureFollowCamera(*camera->AddComponent<Camera>());
     camera->SetParent(rig.get());
-    // Down onto the strip ahead: the rig sits behind and above the character, looking along +x.
-    camera->SetLocalEulerAngles({55.0f, 90.0f, 0.0f});
     scene.AddRoot(rig);
 
     auto sun = SceneObject::Create("Sun");

@@ -6,15 +6,16 @@
 #include "world/MovingObjectSpawner.h"
 #include "world/RoadModel.h"
 #include "world/StaticObjectSpawner.h"
+#include "world/StripGeometry.h"
 
 namespace grue {
 namespace {
 
 using RoadType = RoadModel::RoadType;
 
-constexpr int kEdgeCell = 11;
-// The floor: a slab under all 21 cells, its top at height 0.
-constexpr glm::vec3 kFloorSize{1.0f, 1.0f, 21.0f};
+constexpr int kEdgeCell = strip::kWallCell;
+// The floor: a slab under all the cells, its top at height 0.
+constexpr glm::vec3 kFloorSize{strip::kCellSize, 1.0f, strip::kCellCount* strip::kCellSize};
 constexpr glm::vec3 kFloorCenter{0.0f, -0.5f, 0.0f};
 // Obstacles fill their cell from the floor up.
 constexpr glm::vec3 kObstacleSize{1.0f, 1.0f, 1.0f};
@@ -23,11 +24,11 @@ constexpr float kObstacleCenterY = 0.5f;
 constexpr glm::vec3 kWaterCenter{0.0f, -0.9f, 0.0f};
 // Side walls stand taller than the character so that a rider on a log always meets them.
 constexpr glm::vec3 kSideWallSize{1.0f, 2.0f, 1.0f};
-// Spawn points lie four cells beyond the right-hand edge cell: a vehicle comes up to two cells
-// nearer than its point, and even a long truck then appears off the strip, never on a cell the
-// character may stand on. A vehicle (1 high) is created 0.1 above its point, standing on the
-// floor; a log 0.1 above its point, with its top at 0.
-constexpr float kSpawnZ = -14.0f;
+// Spawn points lie eight cells beyond the right-hand edge cell: a vehicle comes up to two cells
+// nearer than its point, so even a long, fast one appears off the strip more than a second's
+// drive from the edge cells, where the view shows it coming. A vehicle (1 high) is created 0.1
+// above its point, standing on the floor; a log 0.1 above its point, with its top at 0.
+constexpr float kSpawnZ = -18.0f;
 constexpr float kRoadSpawnY = 0.4f;
 constexpr float kRiverSpawnY = -0.3f;
 

@@ -16,13 +16,14 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "world/RoadModel.h"
+#include "world/StripGeometry.h"
 
 namespace grue {
 namespace {
 
 // The floors' looks run past the edge cells (±11) so the strip doesn't end where the view does.
-constexpr int kLookHalfWidth = 13;
-constexpr int kPlayableHalfWidth = 10;
+constexpr int kLookHalfWidth = 18;
+constexpr int kPlayableHalfWidth = strip::kEdgeCell;
 constexpr float kOutsideShade = 0.78f;
 // Water lies a little under the floors' tops: a log floating level with them rides above it.
 constexpr float kWaterTop = -0.15f;

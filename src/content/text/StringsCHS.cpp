@@ -191,6 +191,9 @@ std::span<const TextEntry> StringsCHS() {
         {"ad_house_title", "来自格鲁制作组"},
         {"ad_house_text", "跳吧，收集吧，和所有格鲁见面吧！"},
         {"ad_reward_in", "{0} 秒后获得奖励"},
+        {"ad_close_in", "{0} 秒后可关闭"},
+        {"ad_reward_earned", "已获得奖励！"},
+        {"ad_test", "TEST"},
         {"ad_not_ready", "暂时没有广告，请稍后再试。"},
 
         // Login bonus and reminders

@@ -191,6 +191,9 @@ std::span<const TextEntry> StringsCHT() {
         {"ad_house_title", "來自格魯製作組"},
         {"ad_house_text", "跳吧，收集吧，和所有格魯見面吧！"},
         {"ad_reward_in", "{0} 秒後獲得獎勵"},
+        {"ad_close_in", "{0} 秒後可關閉"},
+        {"ad_reward_earned", "已獲得獎勵！"},
+        {"ad_test", "TEST"},
         {"ad_not_ready", "暫時沒有廣告，請稍後再試。"},
 
         // Login bonus and reminders

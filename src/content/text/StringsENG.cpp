@@ -192,6 +192,9 @@ std::span<const TextEntry> StringsENG() {
         {"ad_house_title", "From the Grue team"},
         {"ad_house_text", "Hop, collect, and meet every Grue!"},
         {"ad_reward_in", "Reward in {0}s"},
+        {"ad_close_in", "Close in {0}s"},
+        {"ad_reward_earned", "Reward earned!"},
+        {"ad_test", "TEST"},
         {"ad_not_ready", "No ad right now. Please try again later."},
 
         // Login bonus and reminders

@@ -192,6 +192,9 @@ std::span<const TextEntry> StringsJPN() {
         {"ad_house_title", "グルー制作チームより"},
         {"ad_house_text", "跳んで、集めて、すべてのグルーに会いに行こう！"},
         {"ad_reward_in", "あと {0} 秒で報酬GET"},
+        {"ad_close_in", "あと {0} 秒でとじられます"},
+        {"ad_reward_earned", "報酬GET！"},
+        {"ad_test", "TEST"},
         {"ad_not_ready", "現在広告はありません。しばらくしてからお試しください。"},
 
         // Login bonus and reminders

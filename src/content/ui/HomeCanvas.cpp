@@ -16,6 +16,7 @@
 #include "scenes/GachaButton.h"
 #include "scenes/SceneNames.h"
 #include "services/GameServices.h"
+#include "services/HiddenDebugButton.h"
 #include "state/PlayerStatus.h"
 
 namespace grue {
@@ -37,6 +38,7 @@ constexpr float kMessageSize = 54.0f;
 constexpr float kStatsTop = 260.0f;
 constexpr glm::vec2 kStatsSize{360.0f, 140.0f};
 constexpr float kStatsTextSize = 60.0f;
+constexpr float kDebugPressSeconds = 3.0f;
 
 void BindScene(Button& button, const char* sceneName, PlayStatus status) {
     auto* common = button.gameObject()->AddComponent<CommonButton>();
@@ -103,9 +105,17 @@ void AddBestDistance(SceneObject& panel, PlaySceneUIManager& manager) {
     manager.bestDistanceText = words->GetComponent<LocalizeTextEvent>();
 }
 
+// Holding the version number opens the debug panel in a debug build.
 void AddVersion(SceneObject& panel, PlaySceneUIManager& manager) {
     SceneObject* version = AddWidget(panel, "Version", {1.0f, 0.0f}, {-30.0f, 14.0f}, {300.0f, 40.0f});
     manager.version = AddText(*version, 32.0f, UIPalette::kLilac, TextAnchor::LowerRight);
+    SceneObject* spot = AddFill(*version, "HiddenDebugButton");
+    AddPicture(*spot, {}, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f), true);  // unseen, yet it takes the press
+    auto* press = spot->AddComponent<Button>();
+    auto* hidden = spot->AddComponent<HiddenDebugButton>();
+    hidden->openTime = kDebugPressSeconds;
+    press->onPressStart.AddListener(hidden, &HiddenDebugButton::PressStart);
+    press->onPressEnd.AddListener(hidden, &HiddenDebugButton::PressEnd);
 }
 
 void AddBottomButtons(SceneObject& panel, PlaySceneUIManager& manager) {

@@ -1,5 +1,6 @@
 #include "content/ui/PlayHud.h"
 
+#include "content/ui/BonusPayouts.h"
 #include "content/ui/DeathMenuMessage.h"
 #include "content/ui/UISprites.h"
 #include "content/ui/UIWidgets.h"
@@ -87,12 +88,16 @@ void AddButtonTemplates(SceneObject& menu, PlaySceneUIManager& manager) {
         AddGachaTemplate(*holder, "GachaButton", UIPalette::kGrapeButton, "btn_gacha", false);
     manager.specialGachaButton =
         AddGachaTemplate(*holder, "SpecialGachaButton", UIPalette::kGrapeButton, "btn_special_gacha", true);
+    SceneObject* coin = BonusPayouts::AddCoinIconTemplate(*holder);
     manager.bonusButton = AddTemplate(*holder, "BonusButton", UIPalette::kMintButton, "btn_bonus");
+    BonusPayouts::Attach(*manager.bonusButton, BonusPayouts::Kind::Distance, *coin);
     manager.adButton = AddTemplate(*holder, "AdButton", UIPalette::kSkyButton, "btn_ad_bonus");
+    BonusPayouts::Attach(*manager.adButton, BonusPayouts::Kind::Advertisement, *coin);
     manager.adButtonOff = AddTemplate(*holder, "AdButtonOff", UIPalette::kChoiceButton, "btn_ad_bonus");
     manager.adButtonOff->interactable = false;
     manager.loginBonusButton =
         AddTemplate(*holder, "LoginBonusButton", UIPalette::kMintButton, "btn_login_bonus");
+    BonusPayouts::Attach(*manager.loginBonusButton, BonusPayouts::Kind::Login, *coin);
 }
 
 void AddDeathMenu(SceneObject& root, PlaySceneUIManager& manager) {

@@ -1,5 +1,6 @@
 #include "content/ui/PlaySceneCanvases.h"
 
+#include "content/ui/DebugCanvas.h"
 #include "content/ui/HomeCanvas.h"
 #include "content/ui/LocalizedPictures.h"
 #include "content/ui/OptionsCanvas.h"
@@ -62,6 +63,7 @@ void AddPlaySceneCanvases(Scene& scene) {
     scene.AddRoot(BuildOptionsCanvas(*manager));
     scene.AddRoot(BuildTitleCanvas(*manager));
     scene.AddRoot(BuildSaveProblemNotice());
+    scene.AddRoot(BuildDebugCanvas(*manager));
     scene.AddRoot(managerObject);
 }
 

@@ -38,7 +38,11 @@ void EventPump::Handle(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            HandleEditKey(event.key.keysym.scancode, event.type == SDL_KEYDOWN);
             HandleKey(event.key.keysym.scancode, event.type == SDL_KEYDOWN, event.key.repeat != 0);
+            break;
+        case SDL_TEXTINPUT:
+            input.TypeText(event.text.text);
             break;
         // Touches also arrive as mouse events marked as such; they are taken from the touch events.
         case SDL_MOUSEBUTTONDOWN:
@@ -144,9 +148,28 @@ void EventPump::HandleKey(int scancode, bool down, bool repeat) {
     engine_.input().SetAxis("Horizontal", keys_.horizontal());
 }
 
+void EventPump::HandleEditKey(int scancode, bool down) {
+    static constexpr std::pair<int, EditKey> kEditKeys[] = {
+        {SDL_SCANCODE_BACKSPACE, EditKey::Backspace}, {SDL_SCANCODE_DELETE, EditKey::Delete},
+        {SDL_SCANCODE_RETURN, EditKey::Enter},        {SDL_SCANCODE_KP_ENTER, EditKey::Enter},
+        {SDL_SCANCODE_LEFT, EditKey::Left},           {SDL_SCANCODE_RIGHT, EditKey::Right},
+        {SDL_SCANCODE_HOME, EditKey::Home},           {SDL_SCANCODE_END, EditKey::End},
+        {SDL_SCANCODE_TAB, EditKey::Tab},
+    };
+    for (const auto& [code, key] : kEditKeys) {
+        if (code != scancode) continue;
+        if (down) {
+            engine_.input().KeyDown(key);
+        } else {
+            engine_.input().KeyUp(key);
+        }
+    }
+}
+
 void EventPump::ReleaseEverything() {
     Input& input = engine_.input();
     keys_.ReleaseAll();
+    for (int key = 0; key < static_cast<int>(EditKey::Count); ++key) input.KeyUp(static_cast<EditKey>(key));
     input.SetAxis("Vertical", 0.0f);
     input.SetAxis("Horizontal", 0.0f);
     if (mouseDown_) input.FingerCancel(kMouseFinger);

@@ -16,7 +16,8 @@ class RenderSystem;
 class Window;
 
 // Turns the window's events into what the game reads: the left mouse button is finger 0, each
-// touch on a touch screen another finger, the arrow keys and W, A, S, D the raw axes. Minimising
+// touch on a touch screen another finger, the arrow keys and W, A, S, D the raw axes, typed text
+// and the editing keys what a text box reads (the debug panel's). Minimising
 // pauses the game and restoring resumes it; focus changes are passed on; F11 toggles full screen.
 class EventPump {
 public:
@@ -30,6 +31,7 @@ private:
     void Handle(const SDL_Event& event);
     void HandleWindow(const SDL_WindowEvent& event);
     void HandleKey(int scancode, bool down, bool repeat);
+    void HandleEditKey(int scancode, bool down);
     void ReleaseEverything();
     glm::vec2 MousePoint(int x, int y) const;
     glm::vec2 TouchPoint(float x, float y) const;

@@ -14,6 +14,14 @@ struct Collision;
 
 using RoutineId = std::uint64_t;
 
+// Where a component's Update and LateUpdate run among the others': lower orders first, and in
+// creation order within one order. Components that turn input into what others act on run early,
+// so a touch is acted on in the frame it arrives, whichever object was made first.
+namespace UpdateOrder {
+inline constexpr int kInput = -100;
+inline constexpr int kDefault = 0;
+}  // namespace UpdateOrder
+
 // Behaviour attached to a scene object. The engine drives the life cycle:
 // Awake (at creation, or at first activation) → OnEnable → Start (once, before the first Update)
 // → Update / LateUpdate each frame → OnDisable → OnDestroy.
@@ -60,6 +68,8 @@ public:
     virtual void OnApplicationQuit() {}
 
     virtual std::shared_ptr<Component> Clone() const = 0;
+    // Asked once, when the component comes to life.
+    virtual int updateOrder() const { return UpdateOrder::kDefault; }
 
 private:
     friend class SceneObject;
@@ -74,6 +84,7 @@ private:
     bool destroyed_ = false;
     bool registered_ = false;
     int routineCount_ = 0;
+    int updateOrder_ = UpdateOrder::kDefault;
 };
 
 // Gives a component its copy for templates: `class Mover : public Cloneable<Mover> {...}`.
@@ -85,8 +96,6 @@ public:
         return std::make_shared<Derived>(static_cast<const Derived&>(*this));
     }
 };
-
-
 
 }  // namespace grue
 

@@ -18,8 +18,12 @@ constexpr std::uint64_t kEffectsSeedSalt = 0x9e3779b97f4a7c15ull;
 
 }  // namespace
 
-void LogException(const std::exception& e) { Log::Warning(e.what()); }
-void LogUnknownException() { Log::Warning("unknown exception"); }
+void LogException(const std::exception& e) {
+    Log::Warning(e.what());
+}
+void LogUnknownException() {
+    Log::Warning("unknown exception");
+}
 
 Engine::Engine(EngineConfig config)
     : clock_(std::move(config.clock)),
@@ -60,7 +64,9 @@ Engine& Engine::Current() {
     return *current;
 }
 
-bool Engine::HasCurrent() { return current != nullptr; }
+bool Engine::HasCurrent() {
+    return current != nullptr;
+}
 
 KeyValueStore& Engine::store() { return *store_; }
 
@@ -93,12 +99,13 @@ SceneObject* Engine::Instantiate(const SceneObject& original, SceneObject* paren
     return Adopt(original.CloneTree(), parent);
 }
 
-SceneObject* Engine::Instantiate(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation,
-                                 SceneObject* parent) {
+SceneObject* Engine::Instantiate(const SceneObject& original, const glm::vec3& position,
+                                 const glm::quat& rotation, SceneObject* parent) {
     auto copy = original.CloneTree();
     // Place before adoption so that Awake already sees the final world transform.
     if (parent) {
-        copy->localPosition = glm::vec3(glm::inverse(parent->localToWorldMatrix()) * glm::vec4(position, 1.0f));
+        copy->localPosition =
+            glm::vec3(glm::inverse(parent->localToWorldMatrix()) * glm::vec4(position, 1.0f));
         copy->localRotation = glm::normalize(glm::inverse(parent->rotation()) * rotation);
     } else {
         copy->localPosition = position;
@@ -152,7 +159,8 @@ void Walk(SceneObject& object, bool includeInactive, F&& f) {
 std::vector<SceneObject*> Engine::AllObjects(bool includeInactive) {
     std::vector<SceneObject*> all;
     for (Scene* scene : {persistentScene_.get(), activeScene_.get()}) {
-        for (const auto& root : scene->roots_) Walk(*root, includeInactive, [&](SceneObject& o) { all.push_back(&o); });
+        for (const auto& root : scene->roots_)
+            Walk(*root, includeInactive, [&](SceneObject& o) { all.push_back(&o); });
     }
     return all;
 }
@@ -194,6 +202,10 @@ void Engine::Register(SceneObject& object) {
 void Engine::RegisterComponent(Component& component) {
     if (component.registered_) return;
     component.registered_ = true;
+    component.updateOrder_ = component.updateOrder();
+    auto order = std::lower_bound(updateOrders_.begin(), updateOrders_.end(), component.updateOrder_);
+    if (order == updateOrders_.end() || *order != component.updateOrder_)
+        updateOrders_.insert(order, component.updateOrder_);
     live_.push_back(component.shared_from_this());
 }
 
@@ -323,7 +335,9 @@ void Engine::SendApplicationQuit() {
 
 // --- frame loop ---
 
-void Engine::AddSystem(EngineSystem* system) { systems_.push_back(system); }
+void Engine::AddSystem(EngineSystem* system) {
+    systems_.push_back(system);
+}
 
 void Engine::RemoveSystem(EngineSystem* system) {
     systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
@@ -362,6 +376,20 @@ void Engine::CompactLive() {
                 live_.end());
 }
 
+// One pass over the live list per order in use: the list stays in creation order, and components
+// created meanwhile (not started yet) are skipped either way.
+void Engine::RunPhase(void (Component::*phase)()) {
+    const std::vector<int> orders = updateOrders_;
+    for (int order : orders) {
+        std::size_t n = live_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Component* c = live_[i].get();
+            if (c->updateOrder_ == order && c->started_ && c->isActiveAndEnabled())
+                Guarded([&] { (c->*phase)(); });
+        }
+    }
+}
+
 void Engine::Step() {
     if (paused_) {
         clock_->BeginPausedFrame();
@@ -373,6 +401,7 @@ void Engine::Step() {
     clock_->BeginFrame();
     input_->BeginFrame();
     workerResults_->Drain();
+    for (auto* system : systems_) system->BeginFrame();
 
     fixedAccumulator_ += clock_->deltaTime();
     while (fixedAccumulator_ >= kFixedStep - 1e-7) {
@@ -381,18 +410,10 @@ void Engine::Step() {
     }
 
     RunStarts();
-    std::size_t n = live_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = live_[i].get();
-        if (c->started_ && c->isActiveAndEnabled()) Guarded([&] { c->Update(); });
-    }
+    RunPhase(&Component::Update);
     routines_->ResumeFrameWaits();
     tweens_->Update(clock_->deltaTime());
-    n = live_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = live_[i].get();
-        if (c->started_ && c->isActiveAndEnabled()) Guarded([&] { c->LateUpdate(); });
-    }
+    RunPhase(&Component::LateUpdate);
     ProcessDestroys();
     for (auto* system : systems_) system->Render();
     routines_->ResumeEndOfFrame();

@@ -27,6 +27,8 @@ class TweenManager;
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
+    // After the frame's time is latched, before anything of the frame runs.
+    virtual void BeginFrame() {}
     virtual void FixedStep(float /*step*/) {}
     virtual void Render() {}
 };
@@ -84,8 +86,8 @@ public:
     // A deep copy of the template, keeping its local transform under parent.
     SceneObject* Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
     // A deep copy placed at a world position and rotation.
-    SceneObject* Instantiate(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation,
-                             SceneObject* parent = nullptr);
+    SceneObject* Instantiate(const SceneObject& original, const glm::vec3& position,
+                             const glm::quat& rotation, SceneObject* parent = nullptr);
 
     // Destroyed after this frame's LateUpdate (or after the delay in seconds).
     void Destroy(SceneObject* object, float delay = 0.0f);
@@ -142,6 +144,8 @@ private:
     void RunStarts();
     void ProcessDestroys();
     void CompactLive();
+    // Runs one per-frame phase (Update, LateUpdate) of the started components, by update order.
+    void RunPhase(void (Component::*phase)());
 
     std::unique_ptr<Clock> clock_;
     Random random_;
@@ -158,6 +162,7 @@ private:
 
     std::vector<std::shared_ptr<Component>> live_;
     std::vector<std::shared_ptr<Component>> pendingStart_;
+    std::vector<int> updateOrders_;  // every update order in use, ascending
     struct PendingDestroy {
         std::weak_ptr<SceneObject> object;
         std::weak_ptr<Component> component;

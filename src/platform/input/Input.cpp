@@ -32,19 +32,41 @@ void Input::FingerCancel(int fingerId) {
 
 void Input::SetAxis(std::string_view name, float value) {
     auto it = axes_.find(name);
-    if (it == axes_.end()) {
-        axes_.emplace(std::string(name), value);
-    } else {
-        it->second = value;
-    }
+    if (it == axes_.end()) it = axes_.emplace(std::string(name), Axis{}).first;
+    it->second.value = value;
+    if (value != 0.0f) it->second.pressed = value;
+}
+
+void Input::TypeText(std::string_view utf8) {
+    pendingText_ += utf8;
+}
+
+void Input::KeyDown(EditKey key) {
+    Key& k = keys_[static_cast<int>(key)];
+    k.held = true;
+    k.pressed = true;
+}
+
+void Input::KeyUp(EditKey key) {
+    keys_[static_cast<int>(key)].held = false;
 }
 
 float Input::GetAxisRaw(std::string_view name) const {
     auto it = axes_.find(name);
-    return it == axes_.end() ? 0.0f : it->second;
+    return it == axes_.end() ? 0.0f : it->second.frame;
 }
 
 void Input::BeginFrame() {
+    for (auto& [name, axis] : axes_) {
+        axis.frame = axis.pressed != 0.0f ? axis.pressed : axis.value;
+        axis.pressed = 0.0f;
+    }
+    typedText_ = std::move(pendingText_);
+    pendingText_.clear();
+    for (Key& k : keys_) {
+        k.shownDown = k.held || k.pressed;
+        k.pressed = false;
+    }
     touches_.clear();
     for (auto it = fingers_.begin(); it != fingers_.end();) {
         Finger& f = it->second;
@@ -82,6 +104,9 @@ void Input::Clear() {
     fingers_.clear();
     touches_.clear();
     axes_.clear();
+    keys_ = {};
+    pendingText_.clear();
+    typedText_.clear();
 }
 
 }  // namespace grue

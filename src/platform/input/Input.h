@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <glm/glm.hpp>
 #include <map>
 #include <string>
@@ -9,6 +10,9 @@
 namespace grue {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+// The keys that edit typed text (the debug panel's input), apart from the game's axes.
+enum class EditKey { Backspace, Delete, Enter, Left, Right, Home, End, Tab, Count };
 
 struct Touch {
     int fingerId = 0;
@@ -28,15 +32,25 @@ public:
     void FingerUp(int fingerId, glm::vec2 position);
     void FingerCancel(int fingerId);
     void SetAxis(std::string_view name, float value);
+    // Text typed since the last frame (UTF-8), and the editing keys going down and up.
+    void TypeText(std::string_view utf8);
+    void KeyDown(EditKey key);
+    void KeyUp(EditKey key);
 
     // --- read by the game ---
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int index) const { return touches_.at(index); }
     const std::vector<Touch>& touches() const { return touches_; }
-    // "Vertical" or "Horizontal": -1, 0 or 1; 0 for an unknown name.
+    // "Vertical" or "Horizontal": -1, 0 or 1; 0 for an unknown name. A key pressed and let go
+    // between two frames still reads as pressed for the frame after it.
     float GetAxisRaw(std::string_view name) const;
+    // This frame's typed text.
+    const std::string& typedText() const { return typedText_; }
+    // Held this frame; a key that went down and up between two frames shows down for one frame.
+    bool IsKeyDown(EditKey key) const { return keys_[static_cast<int>(key)].shownDown; }
 
-    // Frame start: ended fingers leave the list, reported events become phases.
+    // Frame start: ended fingers leave the list, reported events become phases, and the axes
+    // take their values for the frame.
     void BeginFrame();
     void Clear();
 
@@ -52,7 +66,20 @@ private:
     };
     std::map<int, Finger> fingers_;
     std::vector<Touch> touches_;
-    std::map<std::string, float, std::less<>> axes_;
+    struct Axis {
+        float value = 0.0f;    // as last reported
+        float pressed = 0.0f;  // the last non-zero value reported since the frame started
+        float frame = 0.0f;    // what the game reads this frame
+    };
+    std::map<std::string, Axis, std::less<>> axes_;
+    struct Key {
+        bool held = false;
+        bool pressed = false;  // since the last frame
+        bool shownDown = false;
+    };
+    std::array<Key, static_cast<int>(EditKey::Count)> keys_{};
+    std::string pendingText_;
+    std::string typedText_;
 };
 
 }  // namespace grue

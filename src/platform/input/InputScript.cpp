@@ -1,5 +1,6 @@
 #include "platform/input/InputScript.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -17,6 +18,39 @@ constexpr int kFinger = 0;
     throw std::runtime_error("script line " + std::to_string(lineNumber) + " not understood: " + line);
 }
 
+constexpr std::pair<const char*, EditKey> kKeyNames[] = {
+    {"Backspace", EditKey::Backspace}, {"Delete", EditKey::Delete}, {"Enter", EditKey::Enter},
+    {"Left", EditKey::Left},           {"Right", EditKey::Right},   {"Home", EditKey::Home},
+    {"End", EditKey::End},             {"Tab", EditKey::Tab},
+};
+
+// The line without its comment: a "#" inside a quoted text is part of the text.
+std::string WithoutComment(const std::string& line) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (quoted && line[i] == '\\') {
+            ++i;
+        } else if (line[i] == '"') {
+            quoted = !quoted;
+        } else if (line[i] == '#' && !quoted) {
+            return line.substr(0, i);
+        }
+    }
+    return line;
+}
+
+// A double-quoted text with \" and \\ escapes; false when the quotes do not close.
+bool ReadQuoted(std::istream& in, std::string& text) {
+    char c;
+    if (!(in >> c) || c != '"') return false;
+    while (in.get(c)) {
+        if (c == '"') return true;
+        if (c == '\\' && !in.get(c)) return false;
+        text += c;
+    }
+    return false;
+}
+
 }  // namespace
 
 InputScript InputScript::Parse(const std::string& text) {
@@ -26,7 +60,7 @@ InputScript InputScript::Parse(const std::string& text) {
     int lineNumber = 0;
     while (std::getline(lines, line)) {
         ++lineNumber;
-        std::string content = line.substr(0, line.find('#'));
+        std::string content = WithoutComment(line);
         std::istringstream in(content);
         std::int64_t frame;
         std::string verb;
@@ -50,6 +84,17 @@ InputScript InputScript::Parse(const std::string& text) {
         } else if (verb == "focus") {
             e.kind = Event::Kind::Focus;
             if (!(in >> e.value) || (e.value != 0.0f && e.value != 1.0f)) Bad(lineNumber, line);
+        } else if (verb == "text") {
+            e.kind = Event::Kind::Text;
+            if (!ReadQuoted(in, e.text)) Bad(lineNumber, line);
+        } else if (verb == "key") {
+            e.kind = Event::Kind::Key;
+            std::string name;
+            in >> name;
+            auto* known = std::find_if(std::begin(kKeyNames), std::end(kKeyNames),
+                                       [&](const auto& k) { return name == k.first; });
+            if (known == std::end(kKeyNames)) Bad(lineNumber, line);
+            e.key = known->second;
         } else {
             Bad(lineNumber, line);
         }
@@ -81,6 +126,11 @@ bool InputScript::Apply(std::int64_t frame, Engine& engine) const {
             case Event::Kind::Pause: engine.SendApplicationPause(true); break;
             case Event::Kind::Resume: engine.SendApplicationPause(false); break;
             case Event::Kind::Focus: engine.SendApplicationFocus(e.value != 0.0f); break;
+            case Event::Kind::Text: input.TypeText(e.text); break;
+            case Event::Kind::Key:
+                input.KeyDown(e.key);
+                input.KeyUp(e.key);
+                break;
             case Event::Kind::Quit: return false;
         }
     }

@@ -8,9 +8,10 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/input/Input.h"
+
 namespace grue {
 
-class Input;
 class Engine;
 
 // A scripted player for headless runs: one event per line, "FRAME verb args", e.g.
@@ -19,14 +20,18 @@ class Engine;
 //   32 up 540 900
 //   90 axis Vertical 1
 //   120 pause | resume | focus 0 | focus 1 | quit
+//   200 text "12#3"      # typed text, in double quotes (\" and \\ inside)
+//   201 key Backspace    # an editing key pressed and let go: Backspace Delete Enter Left Right Home End Tab
 class InputScript {
 public:
     struct Event {
-        enum class Kind { Down, Move, Up, Axis, Pause, Resume, Focus, Quit };
+        enum class Kind { Down, Move, Up, Axis, Pause, Resume, Focus, Quit, Text, Key };
         Kind kind;
         glm::vec2 position{0.0f};
         std::string axis;
         float value = 0.0f;
+        std::string text;
+        EditKey key = EditKey::Enter;
     };
 
     // Throws std::runtime_error naming the line that cannot be read.

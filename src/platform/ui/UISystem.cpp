@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/ui/ImGuiPanel.h"
 #include "platform/ui/UITree.h"
 
 namespace grue {
@@ -47,7 +48,52 @@ bool UISystem::HasCurrent() {
 }
 
 void UISystem::Render() {
-    dispatcher_.Dispatch(engine_.input().touches());
+    if (ImGuiPanel::Enabled().empty()) {
+        panelFrameBuilt_ = false;
+        panelFingers_.clear();
+        dispatcher_.Dispatch(engine_.input().touches());
+        return;
+    }
+    EnsureContext();
+    ImGui::SetCurrentContext(context_);
+    FeedPanelInput();
+    BuildDrawData({engine_.screenWidth(), engine_.screenHeight()});
+    panelFrameBuilt_ = true;
+    dispatcher_.Dispatch(TouchesOffPanels());
+}
+
+void UISystem::FeedPanelInput() {
+    ImGuiIO& io = ImGui::GetIO();
+    const Input& input = engine_.input();
+    const auto& touches = input.touches();
+    io.MouseDown[0] = false;
+    if (!touches.empty()) {
+        const Touch& finger = touches.front();
+        io.MousePos = ImVec2(finger.position.x, static_cast<float>(engine_.screenHeight()) - finger.position.y);
+        io.MouseDown[0] = finger.phase != TouchPhase::Ended && finger.phase != TouchPhase::Canceled;
+    }
+    for (int key = 0; key < static_cast<int>(EditKey::Count); ++key) {
+        io.KeysDown[key] = input.IsKeyDown(static_cast<EditKey>(key));
+    }
+    if (!input.typedText().empty()) io.AddInputCharactersUTF8(input.typedText().c_str());
+}
+
+std::vector<Touch> UISystem::TouchesOffPanels() {
+    bool overPanel = ImGui::GetIO().WantCaptureMouse;
+    std::vector<Touch> off;
+    for (const Touch& touch : engine_.input().touches()) {
+        auto owned = std::find(panelFingers_.begin(), panelFingers_.end(), touch.fingerId);
+        if (touch.phase == TouchPhase::Began && overPanel && owned == panelFingers_.end()) {
+            panelFingers_.push_back(touch.fingerId);
+            continue;
+        }
+        if (owned == panelFingers_.end()) {
+            off.push_back(touch);
+        } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+            panelFingers_.erase(owned);
+        }
+    }
+    return off;
 }
 
 bool UISystem::IsPointerOverInteractable(glm::vec2 screenPoint) {
@@ -104,6 +150,13 @@ void UISystem::EnsureContext() {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // no imgui.ini beside the game
     io.LogFilename = nullptr;
+    constexpr std::pair<ImGuiKey_, EditKey> kKeys[] = {
+        {ImGuiKey_Backspace, EditKey::Backspace}, {ImGuiKey_Delete, EditKey::Delete},
+        {ImGuiKey_Enter, EditKey::Enter},         {ImGuiKey_LeftArrow, EditKey::Left},
+        {ImGuiKey_RightArrow, EditKey::Right},    {ImGuiKey_Home, EditKey::Home},
+        {ImGuiKey_End, EditKey::End},             {ImGuiKey_Tab, EditKey::Tab},
+    };
+    for (const auto& [imguiKey, key] : kKeys) io.KeyMap[imguiKey] = static_cast<int>(key);
 }
 
 ImDrawData* UISystem::BuildDrawData(glm::ivec2 screenSize) {
@@ -116,6 +169,8 @@ ImDrawData* UISystem::BuildDrawData(glm::ivec2 screenSize) {
     UIDrawer drawer(*ImGui::GetBackgroundDrawList(), static_cast<float>(screenSize.y),
                     fonts_->FontFor(languageFont_), textures_);
     UITree::Visit([&](const UINode& node) { drawer.Draw(node); });
+    auto panels = ImGuiPanel::Enabled();  // a panel may close itself
+    for (ImGuiPanel* panel : panels) Guarded([&] { panel->DrawPanel(); });
     ImGui::Render();
     return ImGui::GetDrawData();
 }
@@ -140,7 +195,8 @@ void UISystem::DrawOverlay(glm::ivec2 screenSize) {
     // The first call makes the backend's objects, the font texture among them.
     ImGui_ImplOpenGL3_NewFrame();
     glDrawn_ = true;
-    ImGui_ImplOpenGL3_RenderDrawData(BuildDrawData(screenSize));
+    // With a panel open the frame was made in the last render step, with its input.
+    ImGui_ImplOpenGL3_RenderDrawData(panelFrameBuilt_ ? ImGui::GetDrawData() : BuildDrawData(screenSize));
 }
 
 void UISystem::ShutdownRendering() {

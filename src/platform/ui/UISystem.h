@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/input/Input.h"
 #include "platform/locale/Localization.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/PointerDispatcher.h"
@@ -20,7 +21,9 @@ namespace grue {
 //
 // Touches are dispatched in the engine's render step, so a click fires in the frame whose touch
 // list shows the finger's Ended phase, after that frame's Update. Drawing happens when the
-// renderer calls DrawOverlay after the 3D pass; headless runs never draw and need no GL.
+// renderer calls DrawOverlay after the 3D pass; headless runs never draw and need no GL. While an
+// ImGuiPanel is open, ImGui's frame is made in the render step instead (so the panel hears its
+// input headless too) and the next drawing shows that frame.
 class UISystem final : public EngineSystem, public OverlayPass {
 public:
     explicit UISystem(Engine& engine);
@@ -66,6 +69,10 @@ private:
     void AwaitFonts();
     // Starts the full atlas after a partial one, and swaps it in once built.
     void CompleteFonts();
+    // The first finger as ImGui's mouse, the frame's typed text and editing keys as its keyboard.
+    void FeedPanelInput();
+    // The frame's touches less the fingers that went down on a panel.
+    std::vector<Touch> TouchesOffPanels();
 
     Engine& engine_;
     PointerDispatcher dispatcher_;
@@ -79,6 +86,8 @@ private:
     bool glReady_ = false;  // the GL backend is initialised
     bool glDrawn_ = false;  // and has made its objects
     bool fontTextureStale_ = false;
+    bool panelFrameBuilt_ = false;  // the render step made ImGui's frame with the panels
+    std::vector<int> panelFingers_;
 };
 
 }  // namespace grue
