@@ -17,4 +17,9 @@ inline void ReportPercentiles(benchmark::State& state, std::vector<double>& micr
         micros[static_cast<std::size_t>(0.99 * static_cast<double>(micros.size() - 1))];
 }
 
+inline double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 }  // namespace grue

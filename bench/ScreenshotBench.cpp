@@ -14,6 +14,7 @@
 
 #include "content/scenes/ScreenShotObject.h"
 #include "content/visuals/ShowcaseScene.h"
+#include "BenchStats.h"
 #include "platform/app/Window.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Globals.h"
@@ -28,11 +29,6 @@ namespace {
 
 constexpr int kWarmUpFrames = 30;
 constexpr int kFramesBefore = 60;
-
-double Median(std::vector<double> millis) {
-    std::sort(millis.begin(), millis.end());
-    return millis[millis.size() / 2];
-}
 
 double Max(const std::vector<double>& millis) {
     return *std::max_element(millis.begin(), millis.end());

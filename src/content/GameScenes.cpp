@@ -3,6 +3,7 @@
 #include "content/scenes/GachaPlaceholderScene.h"
 #include "content/scenes/PhotoScene.h"
 #include "content/scenes/PlayScene.h"
+#include "content/scenes/SkinScene.h"
 #include "content/scenes/StartScene.h"
 #include "content/skins/SkinCatalogue.h"
 #include "content/text/TextTables.h"
@@ -15,6 +16,7 @@ void RegisterGameScenes(SceneManager& scenes, const GameSceneOptions& options) {
     RegisterStartScene(scenes);
     RegisterPlayScene(scenes, options.autoplay, options.autoplayStall);
     RegisterGachaPlaceholderScene(scenes);
+    RegisterSkinScene(scenes);
     RegisterPhotoScene(scenes);
 }
 

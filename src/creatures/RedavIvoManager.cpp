@@ -64,8 +64,16 @@ float DeltaTime() {
 
 }  // namespace
 
+// The character and the bot ask the RedavIvo through the character's hooks.
 void RedavIvoManager::Start() {
     Instance = this;
+    Player::hopBeyondBest = [] {
+        if (Instance) Instance->ResetTimer();
+    };
+    Player::takenByRedavIvo = [] { return Instance && Instance->killedByRedavIvo; };
+    Player::redavIvoWithin = [](float seconds) {
+        return Instance && Instance->stayTimer >= Instance->StallSec() - seconds;
+    };
 }
 
 void RedavIvoManager::OnDestroy() {

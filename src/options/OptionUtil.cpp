@@ -3,14 +3,16 @@
 #include <string>
 
 #include "platform/app/DisplaySettings.h"
+#include "platform/core/Globals.h"
 #include "platform/core/Log.h"
 #include "platform/locale/Localization.h"
-#include "player/ChargeManager.h"
 #include "state/GameEnums.h"
 #include "state/PlayerStatus.h"
 
 namespace grue {
 namespace {
+
+const GlobalReset resetHook([] { OptionUtil::resolutionChanged = nullptr; });
 
 constexpr float kLowQualityRate = 0.5f;
 constexpr float kMediumQualityRate = 2.0f / 3.0f;
@@ -40,7 +42,7 @@ void OptionUtil::UpdateScreenResolution(int quality) {
     int width = static_cast<int>(rate * static_cast<float>(PlayerStatus::originalScreenWidth));
     int height = static_cast<int>(rate * static_cast<float>(PlayerStatus::originalScreenHeight));
     DisplaySettings::SetResolution(width, height);
-    if (ChargeManager::Instance) ChargeManager::Instance->UpdateTouchMoveDis();
+    if (resolutionChanged) resolutionChanged();
 }
 
 float OptionUtil::GetQualityRate(int quality) {

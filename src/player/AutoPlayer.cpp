@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "creatures/RedavIvoManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Globals.h"
 #include "platform/core/SceneObject.h"
@@ -43,6 +42,8 @@ constexpr double kAttentionSpan = 90.0;
 // After a touch the bot lets the hop begin before it looks again.
 constexpr double kDecisionPause = 0.1;
 constexpr float kSwipeFraction = 0.25f;
+// In the gallery the bot lets the camera glide to its choice before the next touch.
+constexpr double kGalleryPause = 1.0;
 // Seconds before the RedavIvo takes the controls from which the bot hops forward at any risk.
 constexpr float kRedavIvoMargin = 4.0f;
 
@@ -80,12 +81,18 @@ void AutoPlayer::Update() {
         fingerDown_ = false;
         return;
     }
+    gallery_.Observe(PlayerStatus::playStatus);
     if (!PlayerStatus::playable) return;
     double now = engine.clock().time();
     if (now < nextDecisionTime_) return;
+    // An advertisement over the game is closed as a player closes it, or the loop would stop.
+    if (PressButton({"HouseAdCloseButton"}, now)) return;
     switch (PlayerStatus::playStatus) {
         case PlayStatus::Gacha:
             PressButton({"DrawButton"}, now);
+            return;
+        case PlayStatus::Skin:
+            TouchGallery(now);
             return;
         case PlayStatus::Dead:
             // Once the menu has faded in, as a player sees it.
@@ -99,6 +106,10 @@ void AutoPlayer::Update() {
     if (!character || !character->m_transform) return;
     // On the home screen a player's first tap starts the run.
     if (PlayerStatus::playStatus == PlayStatus::Home) {
+        if (gallery_.VisitDue() && !stall && PressButton({"SkinButton"}, now)) {
+            gallery_.VisitStarted();
+            return;
+        }
         Press(TapPoint(), {0.0f, 0.0f});
         nextDecisionTime_ = now + kDecisionPause;
         lastProgressTime_ = now;
@@ -131,8 +142,18 @@ bool AutoPlayer::DeathMenuShown() const {
     return menu && menu->gameObject()->activeInHierarchy() && menu->alpha >= 1.0f;
 }
 
-// The first shown button of those names, pressed in its middle.
-void AutoPlayer::PressButton(std::initializer_list<std::string_view> names, double now) {
+void AutoPlayer::TouchGallery(double now) {
+    AutoPlayerGallery::Touch touch = gallery_.NextTouch();
+    if (touch.at) {
+        Press(*touch.at, {0.0f, 0.0f});
+    } else {
+        PressButton({touch.button}, now);
+    }
+    nextDecisionTime_ = now + kGalleryPause;
+}
+
+// The first shown button of those names, pressed in its middle; false when none is shown.
+bool AutoPlayer::PressButton(std::initializer_list<std::string_view> names, double now) {
     for (Button* button : Engine::Current().FindObjectsOfType<Button>()) {
         SceneObject* object = button->gameObject();
         if (!object->activeInHierarchy() || !button->interactable) continue;
@@ -141,8 +162,9 @@ void AutoPlayer::PressButton(std::initializer_list<std::string_view> names, doub
         if (!rect) continue;
         Press(rect->screenRect().center(), {0.0f, 0.0f});
         nextDecisionTime_ = now + kDecisionPause;
-        return;
+        return true;
     }
+    return false;
 }
 
 glm::vec2 AutoPlayer::TapPoint() {
@@ -206,8 +228,7 @@ BotMove AutoPlayer::Onward(const Footing& at) {
 }
 
 bool AutoPlayer::RedavIvoNear() {
-    const RedavIvoManager* redavIvo = RedavIvoManager::Instance;
-    return redavIvo && redavIvo->stayTimer >= redavIvo->StallSec() - kRedavIvoMargin;
+    return Player::redavIvoWithin && Player::redavIvoWithin(kRedavIvoMargin);
 }
 
 void AutoPlayer::Press(glm::vec2 start, glm::vec2 stroke) {

@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "player/AutoPlayerForecast.h"
+#include "player/AutoPlayerGallery.h"
 #include "player/AutoPlayerPlanner.h"
 #include "player/Player.h"
 
@@ -20,7 +21,8 @@ namespace grue {
 // is safe it takes the move whose trouble comes last.
 //
 // It plays the whole loop, not only the runs: it presses the gacha's draw on a first launch and
-// the death menu's restart, so it outlives the scene changes between runs.
+// the death menu's restart, so it outlives the scene changes between runs. Every few deaths it
+// visits the gallery from the home screen and chooses another Grue.
 class AutoPlayer : public Cloneable<AutoPlayer> {
 public:
     static AutoPlayer* Instance;
@@ -43,7 +45,8 @@ private:
     BotMove Onward(const Footing& at);
     Player* FindPlayer();
     bool DeathMenuShown() const;
-    void PressButton(std::initializer_list<std::string_view> names, double now);
+    bool PressButton(std::initializer_list<std::string_view> names, double now);
+    void TouchGallery(double now);
     // Where the bot's fingers touch the game: clear of the home screen's buttons.
     static glm::vec2 TapPoint();
     // A one-frame touch from start: a tap when the stroke is zero, else a swipe along it (pixels).
@@ -51,6 +54,7 @@ private:
 
     AutoPlayerForecast forecast_;
     AutoPlayerPlanner planner_;
+    AutoPlayerGallery gallery_;
     double nextDecisionTime_ = 0.0;
     int bestRow_ = 0;  // the farthest row stood on
     double lastProgressTime_ = 0.0;

@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Globals.h"
 #include "platform/input/Input.h"
+#include "options/OptionUtil.h"
 #include "platform/particles/ParticleSystem.h"
 #include "player/Player.h"
 #include "state/PlayerStatus.h"
@@ -24,6 +25,10 @@ constexpr float kUnsetTolerance = 1e-10f;
 
 void ChargeManager::Awake() {
     Instance = this;
+    // The swipe threshold is a share of the screen width, so it follows every resolution change.
+    OptionUtil::resolutionChanged = [] {
+        if (Instance) Instance->UpdateTouchMoveDis();
+    };
 }
 
 void ChargeManager::OnDestroy() {

@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "creatures/RedavIvoManager.h"
 #include "effects/SoundManager.h"
 #include "options/LocalizationUtil.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Globals.h"
 #include "platform/input/Input.h"
 #include "player/ChargeManager.h"
 #include "player/Nearest.h"
@@ -25,6 +25,12 @@
 
 namespace grue {
 namespace {
+
+const GlobalReset resetRedavIvoHooks([] {
+    Player::hopBeyondBest = nullptr;
+    Player::takenByRedavIvo = nullptr;
+    Player::redavIvoWithin = nullptr;
+});
 
 // Standing on the target means within 0.00001 units of it.
 constexpr float kArrivalTolerance = 1e-10f;
@@ -303,9 +309,7 @@ void Player::HopForward(float move) {
     }
     // Only a hop beyond the run's best keeps the RedavIvo away.
     float landing = d + worldPosition.x + static_cast<float>(PlayerStatus::scoreOffset - PlayerStatus::initialPosX);
-    if (landing > static_cast<float>(PlayerStatus::maxScore) && RedavIvoManager::Instance) {
-        RedavIvoManager::Instance->ResetTimer();
-    }
+    if (landing > static_cast<float>(PlayerStatus::maxScore) && hopBeyondBest) hopBeyondBest();
     PlayerStatus::SetCurrentScore(static_cast<int>(Nearest(d + worldPosition.x)));
     if (IsMovingToRoad(d, 0.0f, 0.0f) && onLog) {
         onLog = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <optional>
@@ -92,6 +93,13 @@ public:
     static constexpr const char* kDeathState = "Death";
     // The single way a run ends.
     void Die(CauseOfDeath cause);
+
+    // The RedavIvo's ways in, filled when it arrives (the global reset empties them): told of each
+    // hop beyond the run's best distance; asked whether its strike has begun, after which no other
+    // death counts; asked (by the bot) whether it takes the controls within the given seconds.
+    static inline std::function<void()> hopBeyondBest;
+    static inline std::function<bool()> takenByRedavIvo;
+    static inline std::function<bool(float seconds)> redavIvoWithin;
     void PlayDeathSE();
     void StopGrueEffect();
     // Banks the run's coins, once, after its death.

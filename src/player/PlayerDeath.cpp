@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "creatures/RedavIvoManager.h"
 #include "effects/ModelUtil.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -74,8 +73,7 @@ std::string ChooseMessage(int distance, CauseOfDeath cause) {
 
 void Player::Die(CauseOfDeath cause) {
     if (PlayerStatus::invincible) return;
-    RedavIvoManager* redavIvo = RedavIvoManager::Instance;
-    if (cause != CauseOfDeath::RedavIvo && redavIvo && redavIvo->killedByRedavIvo) return;
+    if (cause != CauseOfDeath::RedavIvo && takenByRedavIvo && takenByRedavIvo()) return;
     if (ScoreManager::Instance) ScoreManager::Instance->SubmitRanking();
     PlayerStatus::playStatus = PlayStatus::Dead;
     PlayerStatus::bonusMode = false;

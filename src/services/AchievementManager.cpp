@@ -1,17 +1,18 @@
 #include "services/AchievementManager.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Globals.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SurvivingInstance.h"
-#include "player/PlayerModel.h"
 #include "services/AchievementHandles.h"
 #include "services/Achievements.h"
 #include "state/PlayerProfile.h"
 #include "state/PlayerStatus.h"
+#include "state/SkinDescription.h"
 
 namespace grue {
 
@@ -35,6 +36,28 @@ int Goal(std::string_view achievement) {
     return definition ? definition->goal : 0;
 }
 
+// The achievement each profile counter feeds, re-checked when the counter changes.
+struct CounterCheck {
+    std::int32_t PlayerProfile::ProfileData::*counter;
+    void (AchievementManager::*check)();
+};
+constexpr CounterCheck kCounterChecks[] = {
+    {&PlayerProfile::ProfileData::duplicatedGrueCount, &AchievementManager::GetYouAreNotSoLucky},
+    {&PlayerProfile::ProfileData::superJumpCount, &AchievementManager::GetJumpAchievement},
+    {&PlayerProfile::ProfileData::totalIdeaRidadazuv, &AchievementManager::GetIdeaRidadazuvAchievement},
+    {&PlayerProfile::ProfileData::magicCircleLustCount, &AchievementManager::GetLustful},
+    {&PlayerProfile::ProfileData::magicCircleVanishCount, &AchievementManager::GetVanish},
+    {&PlayerProfile::ProfileData::jumpOverRiverCount, &AchievementManager::GetBoardNoNeed},
+    {&PlayerProfile::ProfileData::playerSkinCount, &AchievementManager::GetSkinCountAchievement},
+};
+
+void RecheckCounter(std::int32_t PlayerProfile::ProfileData::*counter) {
+    if (!AchievementManager::Instance) return;
+    for (const CounterCheck& entry : kCounterChecks) {
+        if (entry.counter == counter) (AchievementManager::Instance->*entry.check)();
+    }
+}
+
 // Progress of one achievement measured by a profile counter, written back through its setter.
 void Progress(AchievementManager& manager, std::string_view achievement, Getter get, Setter set) {
     PlayerProfile* profile = PlayerProfile::Instance;
@@ -46,12 +69,19 @@ void Progress(AchievementManager& manager, std::string_view achievement, Getter 
 }  // namespace
 
 // One manager for the whole game: it survives scene changes and a reloaded scene's copy goes away.
-void AchievementManager::Awake() { ClaimSurvivingInstance(*this, Instance); }
+// The profile's counters and the store's saves (the coins) feed achievements without knowing them.
+void AchievementManager::Awake() {
+    ClaimSurvivingInstance(*this, Instance);
+    PlayerProfile::counterChanged = RecheckCounter;
+    PlayerStatus::saved = [] {
+        if (Instance) Instance->GetIdeaRidadazuvAchievement();
+    };
+}
 
 void AchievementManager::OnDestroy() { ReleaseInstance(*this, Instance); }
 
 void AchievementManager::GetGachaAchievement(const SceneObject* gachaResult) {
-    const PlayerModel* model = gachaResult ? gachaResult->GetComponent<PlayerModel>() : nullptr;
+    const SkinDescription* model = gachaResult ? gachaResult->GetComponent<SkinDescription>() : nullptr;
     if (model && model->IsSeasonGrue()) UnlockAchievement("WhatsTheMonthNow");
     if (!PlayerStatus::playerSkins.empty()) UnlockAchievement("Original");
     if (AchievementHandles::Get("IWillGetItThisTime").unlocked) AchievementHandles::Reveal("WhatsTheMonthNow");

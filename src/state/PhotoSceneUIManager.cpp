@@ -5,7 +5,6 @@
 #include <functional>
 #include <stdexcept>
 
-#include "options/LocalizationUtil.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UIRect.h"
 #include "state/GameEnums.h"
@@ -29,10 +28,10 @@ constexpr std::array<CauseLabel, 7> kCauseLabels{{
     {CauseOfDeath::RedavIvo, "pho_txt_death7"},
 }};
 
-std::string CauseOfDeathText(const std::string& causeName) {
+std::string CauseOfDeathCode(const std::string& causeName) {
     auto cause = TryParse<CauseOfDeath>(causeName);
     for (const auto& label : kCauseLabels) {
-        if (cause == label.cause) return LocalizationUtil::GetLocalizationString(label.code);
+        if (cause == label.cause) return label.code;
     }
     return {};
 }
@@ -50,7 +49,9 @@ void SetText(const Ref<Text>& text, std::string value) {
 }  // namespace
 
 void PhotoSceneUIManager::Start() {
-    if (!scrollPhoto || !pictureLoader) throw std::logic_error("The album has no list or no picture loader");
+    if (!scrollPhoto || !pictureLoader || !localizedText) {
+        throw std::logic_error("The album has no list, no picture loader or no texts");
+    }
     pngFiles = ScreenShot::GetScreenShotFiles();
     // Picture names are times of death: descending text order puts the newest first.
     std::sort(pngFiles.begin(), pngFiles.end(), std::greater<>());
@@ -74,11 +75,11 @@ void PhotoSceneUIManager::SetUpCell(SceneObject& cell, int index) {
     const std::string& path = pngFiles[index];
     // A picture whose record was lost with an old save still shows, without its details.
     if (const ScreenShotData* record = ScreenShot::FindRecord(path)) {
-        SetText(item->description, LocalizationUtil::GetLocalizationString(record->messageCode));
+        SetText(item->description, localizedText(record->messageCode));
         SetText(item->date, record->date);
-        SetText(item->deathCount, LocalizationUtil::GetLocalizationString("skin_total_death_count") + ": " +
-                                      std::to_string(record->deathCount));
-        SetText(item->causeOfDeath, CauseOfDeathText(record->causeOfDeath));
+        SetText(item->deathCount, localizedText("skin_total_death_count") + ": " + std::to_string(record->deathCount));
+        std::string causeCode = CauseOfDeathCode(record->causeOfDeath);
+        SetText(item->causeOfDeath, causeCode.empty() ? std::string() : localizedText(causeCode));
     }
     RawPicture* picture = item->picture.get();
     if (!picture) return;

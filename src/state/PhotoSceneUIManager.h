@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     // Settings: where the pictures come from, and what the album shows while it has none.
     Ref<PictureLoader> pictureLoader;
     Ref<SceneObject> emptyNotice;
+    // The localized text of a key, passed in by the scene (the album sits below the options).
+    std::function<std::string(const std::string& key)> localizedText;
 
     // Builds the album.
     void Start() override;

@@ -10,7 +10,6 @@
 #include "platform/core/Globals.h"
 #include "platform/core/Log.h"
 #include "platform/storage/KeyValueStore.h"
-#include "services/AchievementManager.h"
 #include "state/JsonFields.h"
 #include "state/JsonWriter.h"
 #include "state/UniUtil.h"
@@ -22,7 +21,10 @@ PlayerProfile* PlayerProfile::Instance = nullptr;
 
 namespace {
 
-const GlobalReset resetInstance([] { PlayerProfile::Instance = nullptr; });
+const GlobalReset resetInstance([] {
+    PlayerProfile::Instance = nullptr;
+    PlayerProfile::counterChanged = nullptr;
+});
 
 using ProfileData = PlayerProfile::ProfileData;
 
@@ -87,37 +89,37 @@ void PlayerProfile::MysteriousDeathCount(int value) {
 }
 
 void PlayerProfile::DuplicatedGrueCount(int value) {
-    SetCounter(&ProfileData::duplicatedGrueCount, value, &AchievementManager::GetYouAreNotSoLucky);
+    SetCounter(&ProfileData::duplicatedGrueCount, value);
 }
 
 void PlayerProfile::SuperJumpCount(int value) {
-    SetCounter(&ProfileData::superJumpCount, value, &AchievementManager::GetJumpAchievement);
+    SetCounter(&ProfileData::superJumpCount, value);
 }
 
 void PlayerProfile::TotalIdeaRidadazuv(int value) {
-    SetCounter(&ProfileData::totalIdeaRidadazuv, value, &AchievementManager::GetIdeaRidadazuvAchievement);
+    SetCounter(&ProfileData::totalIdeaRidadazuv, value);
 }
 
 void PlayerProfile::MagicCircleLustCount(int value) {
-    SetCounter(&ProfileData::magicCircleLustCount, value, &AchievementManager::GetLustful);
+    SetCounter(&ProfileData::magicCircleLustCount, value);
 }
 
 void PlayerProfile::MagicCircleVanishCount(int value) {
-    SetCounter(&ProfileData::magicCircleVanishCount, value, &AchievementManager::GetVanish);
+    SetCounter(&ProfileData::magicCircleVanishCount, value);
 }
 
 void PlayerProfile::JumpOverRiverCount(int value) {
-    SetCounter(&ProfileData::jumpOverRiverCount, value, &AchievementManager::GetBoardNoNeed);
+    SetCounter(&ProfileData::jumpOverRiverCount, value);
 }
 
 void PlayerProfile::PlayerSkinCount(int value) {
-    SetCounter(&ProfileData::playerSkinCount, value, &AchievementManager::GetSkinCountAchievement);
+    SetCounter(&ProfileData::playerSkinCount, value);
 }
 
-void PlayerProfile::SetCounter(std::int32_t ProfileData::*counter, int value, Recheck recheck) {
+void PlayerProfile::SetCounter(std::int32_t ProfileData::*counter, int value) {
     data_.*counter = value;
     Save();
-    if (recheck && AchievementManager::Instance) (AchievementManager::Instance->*recheck)();
+    if (counterChanged) counterChanged(counter);
 }
 
 void PlayerProfile::Save() {

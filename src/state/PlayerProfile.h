@@ -1,13 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/core/Component.h"
 
 namespace grue {
-
-class AchievementManager;
 
 // The lifetime statistics that the achievements are measured against. One instance survives
 // every scene; each counter change writes the whole profile under "PROFILE_DATA" and re-checks
@@ -80,9 +79,13 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+    // Hears each counter change once it is saved: the achievements re-check what the counter
+    // feeds. The achievements subscribe; the global reset clears it.
+    using CounterChanged = std::function<void(std::int32_t ProfileData::*counter)>;
+    static inline CounterChanged counterChanged;
+
 private:
-    using Recheck = void (AchievementManager::*)();
-    void SetCounter(std::int32_t ProfileData::*counter, int value, Recheck recheck = nullptr);
+    void SetCounter(std::int32_t ProfileData::*counter, int value);
 
     ProfileData data_;
 };

@@ -6,14 +6,14 @@
 #include "platform/core/SurvivingInstance.h"
 #include "platform/core/Globals.h"
 #include "platform/core/Resources.h"
-#include "player/PlayerModel.h"
+#include "state/SkinDescription.h"
 
 namespace grue {
 namespace {
 
 const GlobalReset reset([] { PlayerSkinTemplates::Instance = nullptr; });
 
-int SortPriority(const std::shared_ptr<SceneObject>& skin) { return skin->GetComponent<PlayerModel>()->sortPriority; }
+int SortPriority(const std::shared_ptr<SceneObject>& skin) { return skin->GetComponent<SkinDescription>()->sortPriority; }
 
 void SortByPriority(PlayerSkinTemplates::TemplateList& list) {
     std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return SortPriority(a) < SortPriority(b); });

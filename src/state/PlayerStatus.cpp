@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "options/OptionUtil.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Globals.h"
 #include "platform/core/Log.h"
 #include "platform/locale/SystemLanguage.h"
 #include "platform/storage/KeyValueStore.h"
-#include "services/AchievementManager.h"
 #include "state/PlayerProfile.h"
 #include "state/ScreenShot.h"
 #include "state/UniUtil.h"
@@ -40,6 +38,7 @@ void PlayerStatus::ResetStatics() {
     debugOn = kDebugBuild;
     nextSkinCode.reset();
     scoreOffset = 0;
+    saved = nullptr;
     invincible = disableRedavIvo = manyMagicCircle = false;
     maxCoin = 999999;
     maxGrueCoin = 999999;
@@ -187,7 +186,7 @@ void PlayerStatus::Save() {
     Engine::Current().store().Set(kSaveKey, json);
     Log::Message(json);
     Log::Message("Save!");
-    if (AchievementManager::Instance) AchievementManager::Instance->GetIdeaRidadazuvAchievement();
+    if (saved) saved();
 }
 
 void PlayerStatus::Load() {
@@ -307,8 +306,7 @@ void PlayerStatus::Awake() {
         originalScreenWidth = engine.screenWidth();
         originalScreenHeight = engine.screenHeight();
     }
-    OptionUtil::UpdateSelectLocale(-1);
-    OptionUtil::UpdateScreenResolution(-1);
+    if (applyOptions) applyOptions();
 }
 
 }  // namespace grue

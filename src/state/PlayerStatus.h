@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -96,6 +97,8 @@ public:
     static SceneObject* GetCurrentSkinObject();
 
     // --- skin catalogue queries ---
+    // Whether playerSkins holds the skin that the catalogue template is named after.
+    static bool IsOwned(const SceneObject& skinTemplate);
     static int GetCurrentSkinIndex();
     static int GetNormalSkinCount();
     static int GetSeasonSkinCount();
@@ -112,6 +115,8 @@ public:
     // --- the record ---
     static void Save();
     static void Load();
+    // Hears every save: the achievements re-check the coins. They subscribe; the reset clears it.
+    static inline std::function<void()> saved;
     static void InitializeData();
     static void ResetSaveData();
 
@@ -122,6 +127,9 @@ public:
 
     // The creation step: initial data on first start, then the stored record over it.
     void Awake() override;
+    // Applies the loaded options (language, screen resolution) at the end of Awake; the scene
+    // that carries the store passes the options' way of doing it in.
+    std::function<void()> applyOptions;
     void OnApplicationQuit() override { Save(); }
 
 private:

@@ -3,25 +3,26 @@
 #include <algorithm>
 
 #include "platform/core/SceneObject.h"
-#include "player/PlayerModel.h"
 #include "state/PlayerSkinTemplates.h"
 #include "state/PlayerStatus.h"
+#include "state/SkinDescription.h"
 
 namespace grue {
 namespace {
 
-bool IsOwned(const SceneObject& skinTemplate) {
-    return std::any_of(PlayerStatus::playerSkins.begin(), PlayerStatus::playerSkins.end(),
-                       [&](const SkinData& s) { return ToString(s.skin) == skinTemplate.name(); });
-}
-
 int OwnedCount(const PlayerSkinTemplates::TemplateList& list) {
-    return static_cast<int>(std::count_if(list.begin(), list.end(), [](const auto& t) { return IsOwned(*t); }));
+    return static_cast<int>(
+        std::count_if(list.begin(), list.end(), [](const auto& t) { return PlayerStatus::IsOwned(*t); }));
 }
 
 const PlayerSkinTemplates& Catalogue() { return *PlayerSkinTemplates::Instance; }
 
 }  // namespace
+
+bool PlayerStatus::IsOwned(const SceneObject& skinTemplate) {
+    return std::any_of(playerSkins.begin(), playerSkins.end(),
+                       [&](const SkinData& s) { return ToString(s.skin) == skinTemplate.name(); });
+}
 
 SceneObject* PlayerStatus::GetCurrentSkinObject() {
     for (const auto& t : Catalogue().playerSkinTemplates) {
@@ -69,7 +70,7 @@ SceneObject* PlayerStatus::GetNextUnlockSpeciralGrue() {
 
 int PlayerStatus::GetNextUnlockSpeciralGrueRidadazuvCount() {
     SceneObject* next = GetNextUnlockSpeciralGrue();
-    return next ? next->GetComponent<PlayerModel>()->unlockGrueCoins : -1;
+    return next ? next->GetComponent<SkinDescription>()->unlockGrueCoins : -1;
 }
 
 }  // namespace grue

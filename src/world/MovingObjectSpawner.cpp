@@ -1,8 +1,8 @@
 #include "world/MovingObjectSpawner.h"
 
-#include "creatures/Seventeen.h"
 #include "platform/core/Engine.h"
 #include "world/MovingObject.h"
+#include "world/RowObjectKinds.h"
 
 namespace grue {
 
@@ -27,7 +27,7 @@ void MovingObjectSpawner::SpawnOne() {
     glm::vec3 at =
         spawnFromRight ? glm::vec3(p.x, p.y + 0.1f, p.z + r) : glm::vec3(p.x, p.y + 0.1f, -p.z - r);
     glm::quat facing = spawnFromRight ? glm::quat(1, 0, 0, 0) : QuaternionFromEuler({0, 180, 0});
-    bool seventeen = movingObject->GetComponent<Seventeen>() != nullptr;
+    bool seventeen = movingObject->GetComponent<OwnHeightWalker>() != nullptr;
     // Seventeens walk at their own height rather than the spawn point's.
     if (seventeen) at.y = movingObject->localPosition.y;
     SceneObject* spawned = engine.Instantiate(*movingObject, at, facing, objectHolder.get());

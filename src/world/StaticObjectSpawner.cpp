@@ -1,7 +1,7 @@
 #include "world/StaticObjectSpawner.h"
 
-#include "creatures/VozadeDuriRaz.h"
 #include "platform/core/Engine.h"
+#include "world/RowObjectKinds.h"
 #include "world/TerrainGenerator.h"
 
 namespace grue {
@@ -10,7 +10,7 @@ void StaticObjectSpawner::Start() {
     objectHolder = gameObject()->Find("EnemyHolder");
     if (!obj) return;
     Engine& engine = Engine::Current();
-    bool tank = obj->GetComponent<VozadeDuriRaz>() != nullptr;
+    bool tank = obj->GetComponent<TwoRowObstacle>() != nullptr;
     // A tank spans two rows: it stands on the seam between them, a little raised.
     if (tank) {
         spawnPos.x += 0.5f;

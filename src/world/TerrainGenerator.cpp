@@ -5,14 +5,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "creatures/VozadeDuriRaz.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Globals.h"
 #include "platform/physics/BoxCollider.h"
-#include "player/PlayerModel.h"
 #include "state/PlayerStatus.h"
+#include "state/SkinDescription.h"
 #include "world/MovingObject.h"
 #include "world/MovingObjectSpawner.h"
+#include "world/RowObjectKinds.h"
 #include "world/StaticObjectSpawner.h"
 #include "world/StripGeometry.h"
 #include "world/WeightedRoll.h"
@@ -69,7 +69,7 @@ glm::quat Yaw(float degrees) {
 void TerrainGenerator::Start() {
     Instance = this;
     if (player) {
-        if (auto* model = player->GetComponentInChildren<PlayerModel>(); model && model->terrainPattern) {
+        if (auto* model = player->GetComponentInChildren<SkinDescription>(); model && model->terrainPattern) {
             terrainPattern = model->terrainPattern;
         }
     }
@@ -187,7 +187,7 @@ SceneObject* TerrainGenerator::SpawnDangerFloor(const TemplateList& floors) {
     spawner.spawnPos =
         glm::vec3(0.0f, 1.0f, static_cast<float>(Engine::Current().random().Range(kMinCell, kMaxCell + 1)));
     // A tank is two rows long: its row goes in as it is, and a plain second row follows.
-    if (enemy.objModel && enemy.objModel->GetComponent<VozadeDuriRaz>()) {
+    if (enemy.objModel && enemy.objModel->GetComponent<TwoRowObstacle>()) {
         currentTerrains.emplace_back(row);
         currentPosition.x += 1.0f;
         row = CreateRow(*tmpl);

@@ -302,7 +302,11 @@ TEST(PlayersDay, RunAfterRunEachDeathBanksItsCoinsOnceAndRestartsIntoAFreshScene
     for (std::uint64_t seed : {9u, 5u, 13u, 14u, 1u, 2u}) {
         testing::GameRun run({true, seed});
         int loads = 0;
-        run.t->scenes().AddLoadedListener([&](const std::string& name) { loads += name == kPlayScene; });
+        int galleryVisits = 0;  // the bot's, each followed by a load of the play scene
+        run.t->scenes().AddLoadedListener([&](const std::string& name) {
+            loads += name == kPlayScene;
+            galleryVisits += name == kSkinScene;
+        });
         run.Launch();
         for (int frame = 0; frame < 20000; ++frame) {
             run.t.Step();
@@ -317,9 +321,9 @@ TEST(PlayersDay, RunAfterRunEachDeathBanksItsCoinsOnceAndRestartsIntoAFreshScene
             EXPECT_EQ(PS::coins, before + pay) << cause;
             const std::string first = screen->deathMenuButtons().front();
             EXPECT_TRUE(first == "RestartButton" || first == "SpRestartButton") << first;
-            const int loadsBefore = loads;
-            ASSERT_TRUE(run.StepUntil([&] { return PS::playStatus == PlayStatus::Playing; }, 10.0)) << cause;
-            EXPECT_EQ(loads, loadsBefore + 1) << "the restart reloads the play scene";
+            const int loadsBefore = loads - galleryVisits;
+            ASSERT_TRUE(run.StepUntil([&] { return PS::playStatus == PlayStatus::Playing; }, 20.0)) << cause;
+            EXPECT_EQ(loads - galleryVisits, loadsBefore + 1) << "the restart reloads the play scene";
             EXPECT_EQ(PS::coins, before + pay) << "banked once: " << cause;
             EXPECT_EQ(PS::bonusMode, first == "SpRestartButton");
             causes.insert(cause == "Drowned" ? "water" : cause == "FallenDown" ? "fall" : "vehicle");

@@ -5,10 +5,11 @@
 #include "content/ads/AdSettings.h"
 #include "content/scenes/ScreenShotObject.h"
 #include "content/ui/HouseAdCard.h"
+#include "options/OptionUtil.h"
 #include "platform/core/Engine.h"
-#include "platform/services/HouseAds.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/services/HouseAds.h"
 #include "services/AchievementManager.h"
 #include "services/AdsManager.h"
 #include "services/GameServices.h"
@@ -63,7 +64,10 @@ void AddManagers(Scene& scene, bool withSkins) {
     services->AddComponent<GameServices>();
     scene.AddRoot(services);
     auto status = SceneObject::Create("PlayerStatus");
-    status->AddComponent<PlayerStatus>();
+    status->AddComponent<PlayerStatus>()->applyOptions = [] {
+        OptionUtil::UpdateSelectLocale(-1);
+        OptionUtil::UpdateScreenResolution(-1);
+    };
     scene.AddRoot(status);
 }
 

@@ -4,6 +4,7 @@
 #include "content/scenes/GameSystems.h"
 #include "content/scenes/LoaderCanvas.h"
 #include "content/ui/UIWidgets.h"
+#include "options/LocalizationUtil.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
@@ -133,6 +134,7 @@ void AddAlbum(Scene& scene) {
     album->fullScreenImage = AddFullScreenImage(*screen);
     album->pictureLoader = screen->AddComponent<PictureLoader>();
     album->emptyNotice = empty->gameObject();
+    album->localizedText = LocalizationUtil::GetLocalizationString;
     scene.AddRoot(screen);
 }
 

@@ -146,6 +146,7 @@ void AddBottomButtons(SceneObject& panel, PlaySceneUIManager& manager) {
         manager.*e.field = AddLabelledButton(panel, e.name, {0.5f, 0.0f}, position, kBottomButtonSize, e.look,
                                              e.textCode, kLabelSize);
     }
+    BindScene(*manager.skinButton, kSkinScene, PlayStatus::Skin);
     BindScene(*manager.photoButton, kPhotoScene, PlayStatus::Photo);
     BindGameServices(*manager.leaderboardButton, &GameServices::ShowLeaderboard);
     BindGameServices(*manager.achievementButton, &GameServices::ShowAchievements);
