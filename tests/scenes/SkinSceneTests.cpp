@@ -18,7 +18,7 @@
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UISystem.h"
 #include "platform/ui/UITree.h"
-#include "player/AutoPlayerGallery.h"
+#include "bot/AutoPlayerGallery.h"
 #include "player/Player.h"
 #include "player/PlayerModel.h"
 #include "scenes/SceneNames.h"

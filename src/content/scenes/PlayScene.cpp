@@ -16,7 +16,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
-#include "player/AutoPlayer.h"
+#include "bot/AutoPlayer.h"
 #include "player/ChargeManager.h"
 #include "player/CoinCalculator.h"
 #include "player/Player.h"

@@ -1,4 +1,4 @@
-#include "player/AutoPlayerPlanner.h"
+#include "bot/AutoPlayerPlanner.h"
 
 #include <algorithm>
 #include <cmath>

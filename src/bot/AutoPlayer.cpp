@@ -1,4 +1,4 @@
-#include "player/AutoPlayer.h"
+#include "bot/AutoPlayer.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "player/AutoPlayerForecast.h"
+#include "bot/AutoPlayerForecast.h"
 
 namespace grue {
 

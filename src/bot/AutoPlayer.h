@@ -6,9 +6,9 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "player/AutoPlayerForecast.h"
-#include "player/AutoPlayerGallery.h"
-#include "player/AutoPlayerPlanner.h"
+#include "bot/AutoPlayerForecast.h"
+#include "bot/AutoPlayerGallery.h"
+#include "bot/AutoPlayerPlanner.h"
 #include "player/Player.h"
 
 namespace grue {

@@ -1,4 +1,4 @@
-#include "player/AutoPlayerForecast.h"
+#include "bot/AutoPlayerForecast.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "player/AutoPlayer.h"
+#include "bot/AutoPlayer.h"
 #include "player/HopWorld.h"
 
 namespace grue {

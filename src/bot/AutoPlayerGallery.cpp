@@ -1,4 +1,4 @@
-#include "player/AutoPlayerGallery.h"
+#include "bot/AutoPlayerGallery.h"
 
 #include "gacha/SkinSceneUIManager.h"
 #include "platform/core/SceneObject.h"
