@@ -2,7 +2,6 @@
 
 #include "content/audio/SoundManagerObject.h"
 #include "content/creatures/RedavIvoObject.h"
-#include "content/creatures/WalkAreaObject.h"
 #include "content/death/DeathTables.h"
 #include "content/player/PlayerTuning.h"
 #include "content/scenes/GameSystems.h"
@@ -81,7 +80,6 @@ void RegisterPlayScene(SceneManager& scenes, bool autoplay, bool stall) {
     recipe.steps.push_back(AddLoginBonusCheck);
     recipe.steps.push_back(AddCharacter);
     recipe.steps.push_back(AddStrip);
-    recipe.steps.push_back(AddWalkArea);
     recipe.steps.push_back(AddView);
     // After the strip, so the manager's start finds the theme's ambience.
     recipe.steps.push_back([](Scene& scene) { scene.AddRoot(BuildSoundManager()); });
