@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/LaunchOptions.h"
+#include "state/GameEnums.h"
 
 namespace grue {
 
@@ -9,7 +10,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     CLI::App app{"Grue: hop across the endless strip."};
     app.set_version_flag("--version", std::string("grue ") + GRUE_VERSION);
 
-    std::string dataDir, script, report, screen, now, timeServer, scene;
+    std::string dataDir, script, report, screen, now, timeServer, scene, quality, effects;
     std::vector<std::string> reminder;
     bool showReminder = false;
     std::vector<std::string> capture;
@@ -20,7 +21,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     app.add_option("--data-dir", dataDir, "Folder for the save, the records and the screenshots");
     app.add_option("--script", script, "Headless: scripted touches, keys and application events")
         ->check(CLI::ExistingFile);
-    app.add_option("--report", report, "Headless: write a JSON summary of the run here");
+    app.add_option("--report", report, "Write a JSON summary of the run here (a window run adds frame times)");
     app.add_option("--screen", screen, "Screen size WxH: headless (default 1080x2340), or the window's first size");
     app.add_option("--now", now, "Headless: local wall-clock time at start, \"yyyy-MM-dd HH:mm:ss\"");
     app.add_option("--time-server", timeServer, "Address whose Date header gives the network time");
@@ -36,6 +37,12 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
         ->expected(2)
         ->type_name("FRAME FILE");
     app.add_option("--scene", scene, "Start in this scene (for example VoxelShowcase)");
+    app.add_flag("--uncapped", options.uncapped,
+                 "Window: no vertical sync and no 60 fps limit, for measuring");
+    app.add_option("--quality", quality,
+                   "Play at this quality level (Low, Medium, High), as chosen in the options");
+    app.add_option("--effects", effects, "Post effects on or off, as switched in the options")
+        ->check(CLI::IsMember({"on", "off"}));
 
     try {
         app.parse(argc, argv);
@@ -50,6 +57,15 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
         return 2;
     }
     if (showReminder) options.showReminder = {reminder[0], reminder[1]};
+    if (!effects.empty()) options.effects = effects == "on";
+    if (!quality.empty()) {
+        auto level = TryParse<Quality>(quality);
+        if (!level) {
+            std::fprintf(stderr, "grue: --quality wants Low, Medium or High (got \"%s\")\n", quality.c_str());
+            return 2;
+        }
+        options.quality = static_cast<int>(*level);
+    }
     if (!capture.empty()) {
         long long frame = -1;
         char extra = 0;
@@ -67,9 +83,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     if (!screen.empty()) {
         int w = 0, h = 0;
         char x = 0, extra = 0;
-        if (std::sscanf(screen.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w <= 0 ||
-            h <= 0) {
-            std::fprintf(stderr, "grue: --screen wants WxH, for example 1080x2340 (got \"%s\")\n", screen.c_str());
+        if (std::sscanf(screen.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') ||
+            w <= 0 || h <= 0) {
+            std::fprintf(stderr, "grue: --screen wants WxH, for example 1080x2340 (got \"%s\")\n",
+                         screen.c_str());
             return 2;
         }
         options.screenWidth = w;

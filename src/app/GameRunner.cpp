@@ -2,19 +2,17 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 
 #include "app/DataDirectory.h"
 #include "app/FrameCapture.h"
+#include "app/GameHost.h"
 #include "app/HeadlessReport.h"
 #include "app/PrintRecords.h"
 #include "app/Reminders.h"
 #include "app/WindowRun.h"
-#include "app/GameHost.h"
 #include "content/Settings.h"
-#include "platform/core/Engine.h"
 #include "platform/app/Browser.h"
-#include "platform/core/JsonText.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputScript.h"
 #include "platform/render/HeadlessRenderer.h"
@@ -33,12 +31,6 @@ std::unique_ptr<KeyValueStore> OpenStore(const std::filesystem::path& dir, Sqlit
         error = std::string("grue: cannot open the save store: ") + e.what();
         return nullptr;
     }
-}
-
-bool WriteReport(const std::filesystem::path& file, const nlohmann::ordered_json& report) {
-    std::ofstream out(file);
-    out << JsonText(report, 2) << "\n";
-    return static_cast<bool>(out);
 }
 
 int RunHeadless(const LaunchOptions& options, std::unique_ptr<KeyValueStore> store,
@@ -75,15 +67,7 @@ int RunHeadless(const LaunchOptions& options, std::unique_ptr<KeyValueStore> sto
     facts.frames = frame;
     facts.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     facts.simulatedSeconds = engine.clock().time();
-    auto report = BuildReport(engine, facts);
-    if (options.report) {
-        if (!WriteReport(*options.report, report)) {
-            std::fprintf(stderr, "grue: cannot write the report to %s\n", options.report->c_str());
-            return 1;
-        }
-    } else {
-        std::printf("%s\n", JsonText(report, 2).c_str());
-    }
+    if (!WriteReport(options.report, BuildReport(engine, facts))) return 1;
     return captureFailed ? 1 : 0;
 }
 

@@ -1,7 +1,12 @@
 #include "app/HeadlessReport.h"
 
-#include "creatures/RedavIvoManager.h"
+#include <cstdio>
+#include <fstream>
+
+#include "effects/CustomPostProcessPass.h"
+#include "gacha/Gacha.h"
 #include "platform/core/Engine.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/ReminderSchedule.h"
@@ -76,8 +81,8 @@ nlohmann::ordered_json BuildReport(Engine& engine, const RunFacts& facts) {
     // a finished run reports its record.
     bool dead = PlayerStatus::playStatus == PlayStatus::Dead && !PlayerStatus::screenShotDatas.empty();
     report["distance"] = dead ? PlayerStatus::screenShotDatas.back().distance : PlayerStatus::maxScore;
-    report["causeOfDeath"] = dead ? PlayerStatus::screenShotDatas.back().causeOfDeath
-                                  : std::string(ToString(CauseOfDeath::Alive));
+    report["causeOfDeath"] =
+        dead ? PlayerStatus::screenShotDatas.back().causeOfDeath : std::string(ToString(CauseOfDeath::Alive));
     report["deaths"] = Deaths();
     auto buttons = nlohmann::ordered_json::array();
     if (const PlaySceneUIManager* screen = PlaySceneUIManager::Instance) {
@@ -85,19 +90,35 @@ nlohmann::ordered_json BuildReport(Engine& engine, const RunFacts& facts) {
     }
     report["deathMenuButtons"] = buttons;
     report["screenshots"] = ScreenShot::GetScreenShotFiles().size();
+    report["draws"] = Gacha::drawsMade;
     if (PlayerStatus::screenShotDatas.empty()) {
         report["lastDeath"] = nullptr;
     } else {
         const ScreenShotData& last = PlayerStatus::screenShotDatas.back();
-        report["lastDeath"] = {{"distance", last.distance},   {"messageCode", last.messageCode},
-                               {"date", last.date},           {"photoName", last.photoName},
-                               {"deathCount", last.deathCount}, {"causeOfDeath", last.causeOfDeath}};
+        report["lastDeath"] = {{"distance", last.distance},
+                               {"messageCode", last.messageCode},
+                               {"date", last.date},
+                               {"photoName", last.photoName},
+                               {"deathCount", last.deathCount},
+                               {"causeOfDeath", last.causeOfDeath}};
     }
     report["achievements"] = AchievementList();
     report["notifications"] = Notifications();
-    report["brokenGlass"] = RedavIvoManager::Instance && RedavIvoManager::Instance->showBrokenGlass;
+    report["brokenGlass"] = CustomPostProcessPass::ShowsBrokenGlass();
     report["log"] = {{"lines", Log::LineCount()}, {"last", Log::RecentTexts(kReportedLogLines)}};
     return report;
+}
+
+bool WriteReport(const std::optional<std::filesystem::path>& file, const nlohmann::ordered_json& report) {
+    if (!file) {
+        std::printf("%s\n", JsonText(report, 2).c_str());
+        return true;
+    }
+    std::ofstream out(*file);
+    out << JsonText(report, 2) << "\n";
+    if (out) return true;
+    std::fprintf(stderr, "grue: cannot write the report to %s\n", file->c_str());
+    return false;
 }
 
 }  // namespace grue

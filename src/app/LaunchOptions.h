@@ -39,6 +39,11 @@ struct LaunchOptions {
     bool autoplayStall = false;  // the bot starts a run and then stands still
     std::optional<CaptureRequest> capture;
     std::optional<std::string> scene;  // the first scene instead of the start scene
+    // Window runs, for measuring: no vertical sync and no frame limiter; a quality level chosen
+    // as the options would (Low, Medium or High); the effects switch set as the options would.
+    bool uncapped = false;
+    std::optional<int> quality;
+    std::optional<bool> effects;  // the effects option, likewise
 };
 
 // Parses argv. Returns the exit code to leave with when the command line was fully handled

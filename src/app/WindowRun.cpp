@@ -1,5 +1,6 @@
 #include "app/WindowRun.h"
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <future>
@@ -8,11 +9,14 @@
 #include <string>
 
 #include "app/FrameCapture.h"
+#include "app/FrameTimes.h"
 #include "app/GameHost.h"
+#include "app/HeadlessReport.h"
 #include "app/LanguageAtStart.h"
 #include "app/StartupMarks.h"
 #include "content/audio/GameSounds.h"
 #include "content/text/TextTables.h"
+#include "options/OptionUtil.h"
 #include "platform/app/EventPump.h"
 #include "platform/app/FrameLimiter.h"
 #include "platform/app/Window.h"
@@ -23,11 +27,21 @@
 #include "platform/services/DesktopNotifications.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/UISystem.h"
+#include "state/PlayerStatus.h"
 
 namespace grue {
 namespace {
 
 constexpr double kTargetFrameRate = 60.0;
+
+// The quality and effects asked on the command line, chosen as in the options and saved (every
+// scene reads the save again), once the start scene has read the save in its first frame.
+void ApplyOptions(const LaunchOptions& options) {
+    if (options.quality) PlayerStatus::optionData.quality = *options.quality;
+    if (options.effects) PlayerStatus::optionData.effect = *options.effects;
+    PlayerStatus::Save();
+    OptionUtil::UpdateScreenResolution(-1);
+}
 
 }  // namespace
 
@@ -73,26 +87,44 @@ int RunWindowed(const LaunchOptions& options, std::unique_ptr<KeyValueStore> sto
 
     EventPump events(engine, *window, *renderer);
     FrameLimiter limiter(kTargetFrameRate);
+    if (options.uncapped) window->TurnOffVsync();
     StartupMarks startup;
+    FrameTimes frameTimes;
+    auto started = std::chrono::steady_clock::now();
     int status = 0;
-    for (std::int64_t frame = 0; !options.framesGiven || frame < options.frames; ++frame) {
+    std::int64_t frame = 0;
+    for (; !options.framesGiven || frame < options.frames; ++frame) {
         if (!events.Poll()) break;
         if (script && !script->Apply(frame, engine)) break;
         host.audio().TakeOpenedCard();
         engine.Step();
+        if ((options.quality || options.effects) && frame == 0) ApplyOptions(options);
         if (options.capture && frame == options.capture->frame &&
             !WriteFrameCapture(*renderer, options.capture->file)) {
             status = 1;
         }
         window->Swap();
         startup.AfterFrame(engine);
+        frameTimes.AfterFrame();
         if (!sounds.valid()) sounds = std::async(std::launch::async, [] { GameSounds(); });
-        if (!window->vsync()) limiter.Wait();
+        if (!window->vsync() && !options.uncapped) limiter.Wait();
         if (engine.quitRequested()) break;
     }
     // The application-quit path: this is where the status store saves.
     engine.SendApplicationQuit();
     host.notifications().HandOverToTimers();
+    if (options.report) {
+        RunFacts facts;
+        facts.frames = frame;
+        facts.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        facts.simulatedSeconds = engine.clock().time();
+        auto report = BuildReport(engine, facts);
+        report["quality"] = ToString(static_cast<Quality>(PlayerStatus::optionData.quality));
+        report["effects"] = PlayerStatus::optionData.effect;
+        report["renderSize"] = {renderer->screenSize().x, renderer->screenSize().y};
+        report["frameMs"] = frameTimes.Summary();
+        if (!WriteReport(options.report, report)) status = 1;
+    }
     // The interface's GL objects go before the context does.
     host.ui().ShutdownRendering();
     renderer->RemoveOverlayPass(&host.ui());

@@ -12,6 +12,7 @@
 #include "player/ChargeManager.h"
 #include "player/Nearest.h"
 #include "player/PlaySceneUIManager.h"
+#include "scenes/SceneNames.h"
 #include "state/PlayerStatus.h"
 
 namespace grue {
@@ -85,11 +86,16 @@ void AutoPlayer::Update() {
     if (!PlayerStatus::playable) return;
     double now = engine.clock().time();
     if (now < nextDecisionTime_) return;
-    // An advertisement over the game is closed as a player closes it, or the loop would stop.
+    // A house advertisement covers the screen until its close button is pressed, once it may be.
     if (PressButton({"HouseAdCloseButton"}, now)) return;
+    // A run started in the gacha (--scene) is in the gacha whatever the status says.
+    if (engine.scenes().activeSceneName() == kGachaScene) {
+        PlayGacha(now);
+        return;
+    }
     switch (PlayerStatus::playStatus) {
         case PlayStatus::Gacha:
-            PressButton({"DrawButton"}, now);
+            PlayGacha(now);
             return;
         case PlayStatus::Skin:
             TouchGallery(now);
@@ -97,7 +103,11 @@ void AutoPlayer::Update() {
         case PlayStatus::Dead:
             // Once the menu has faded in, as a player sees it.
             // A stalling bot stays with the broken screen, so it can be looked at.
-            if (DeathMenuShown() && !stall) PressButton({"RestartButton", "SpRestartButton"}, now);
+            // The home screen has a gacha button of its own, out of sight behind the menu.
+            if (DeathMenuShown() && !stall &&
+                !PressButton({"GachaButton", "SpecialGachaButton"}, now, DeathMenu())) {
+                PressButton({"RestartButton", "SpRestartButton"}, now);
+            }
             return;
         default:
             break;
@@ -136,6 +146,19 @@ Player* AutoPlayer::FindPlayer() {
     return player.get();
 }
 
+const SceneObject* AutoPlayer::DeathMenu() {
+    const PlaySceneUIManager* screen = PlaySceneUIManager::Instance;
+    const TransparencyGroup* menu = screen ? screen->deathMenuCanvas.get() : nullptr;
+    return menu ? menu->gameObject() : nullptr;
+}
+
+bool AutoPlayer::IsUnder(const SceneObject& object, const SceneObject& ancestor) {
+    for (const SceneObject* o = &object; o; o = o->parent()) {
+        if (o == &ancestor) return true;
+    }
+    return false;
+}
+
 bool AutoPlayer::DeathMenuShown() const {
     const PlaySceneUIManager* screen = PlaySceneUIManager::Instance;
     const TransparencyGroup* menu = screen ? screen->deathMenuCanvas.get() : nullptr;
@@ -152,10 +175,13 @@ void AutoPlayer::TouchGallery(double now) {
     nextDecisionTime_ = now + kGalleryPause;
 }
 
-// The first shown button of those names, pressed in its middle; false when none is shown.
-bool AutoPlayer::PressButton(std::initializer_list<std::string_view> names, double now) {
+// The first shown button of those names (under `within`, when given), pressed in its middle;
+// false when none is shown.
+bool AutoPlayer::PressButton(std::initializer_list<std::string_view> names, double now,
+                             const SceneObject* within) {
     for (Button* button : Engine::Current().FindObjectsOfType<Button>()) {
         SceneObject* object = button->gameObject();
+        if (within && !IsUnder(*object, *within)) continue;
         if (!object->activeInHierarchy() || !button->interactable) continue;
         if (std::find(names.begin(), names.end(), object->name()) == names.end()) continue;
         auto* rect = object->GetComponent<UIRect>();
@@ -224,7 +250,8 @@ BotMove AutoPlayer::Onward(const Footing& at) {
     auto bold = planner_.Plan(forecast_, at);
     if (bold && bold->first == BotMove::Forward) return BotMove::Forward;
     // Round an obstacle in the way, else straight on.
-    return player->IsMovingToObstacle(1.0f, 0.0f, 0.0f) ? planner_.LeastBad(forecast_, at, true) : BotMove::Forward;
+    return player->IsMovingToObstacle(1.0f, 0.0f, 0.0f) ? planner_.LeastBad(forecast_, at, true)
+                                                        : BotMove::Forward;
 }
 
 bool AutoPlayer::RedavIvoNear() {

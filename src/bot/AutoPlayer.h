@@ -20,9 +20,10 @@ namespace grue {
 // water until a gap or a log comes. When waiting gets nowhere it grows bolder, and when nothing
 // is safe it takes the move whose trouble comes last.
 //
-// It plays the whole loop, not only the runs: it presses the gacha's draw on a first launch and
-// the death menu's restart, so it outlives the scene changes between runs. Every few deaths it
-// visits the gallery from the home screen and chooses another Grue.
+// It plays the whole loop, not only the runs: it taps Reda for the gacha's draw (on a first launch,
+// and whenever the death menu offers the gacha) and presses the death menu's restart otherwise,
+// so it outlives the scene changes between runs. Every few deaths it visits the gallery from the
+// home screen and chooses another Grue.
 class AutoPlayer : public Cloneable<AutoPlayer> {
 public:
     static AutoPlayer* Instance;
@@ -45,7 +46,13 @@ private:
     BotMove Onward(const Footing& at);
     Player* FindPlayer();
     bool DeathMenuShown() const;
-    bool PressButton(std::initializer_list<std::string_view> names, double now);
+    static const SceneObject* DeathMenu();
+    static bool IsUnder(const SceneObject& object, const SceneObject& ancestor);
+    // False when none of those buttons is shown (under `within`, when given).
+    bool PressButton(std::initializer_list<std::string_view> names, double now,
+                     const SceneObject* within = nullptr);
+    // In the gacha: call Reda, tap him once he waits, and answer the advertisement offer.
+    void PlayGacha(double now);
     void TouchGallery(double now);
     // Where the bot's fingers touch the game: clear of the home screen's buttons.
     static glm::vec2 TapPoint();

@@ -1,6 +1,6 @@
 #include "content/GameScenes.h"
 
-#include "content/scenes/GachaPlaceholderScene.h"
+#include "content/scenes/GachaScene.h"
 #include "content/scenes/PhotoScene.h"
 #include "content/scenes/PlayScene.h"
 #include "content/scenes/SkinScene.h"
@@ -15,7 +15,7 @@ void RegisterGameScenes(SceneManager& scenes, const GameSceneOptions& options) {
     RegisterSkinTemplates();
     RegisterStartScene(scenes);
     RegisterPlayScene(scenes, options.autoplay, options.autoplayStall);
-    RegisterGachaPlaceholderScene(scenes);
+    RegisterGachaScene(scenes, options.autoplay);
     RegisterSkinScene(scenes);
     RegisterPhotoScene(scenes);
 }

@@ -1,5 +1,6 @@
 #include "creatures/RedavIvoManager.h"
 
+#include "effects/CustomPostProcessPass.h"
 #include "effects/Fade.h"
 #include "effects/GifUtil.h"
 #include "effects/ModelUtil.h"
@@ -74,6 +75,7 @@ void RedavIvoManager::Start() {
     Player::redavIvoWithin = [](float seconds) {
         return Instance && Instance->stayTimer >= Instance->StallSec() - seconds;
     };
+    CustomPostProcessPass::brokenGlassWanted = [] { return Instance && Instance->showBrokenGlass; };
 }
 
 void RedavIvoManager::OnDestroy() {

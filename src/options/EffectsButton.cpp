@@ -1,10 +1,12 @@
 #include "options/EffectsButton.h"
 
+#include "effects/PostEffectManager.h"
+
 namespace grue {
 
 void EffectsButton::OnClick() {
     SwitchButton::OnClick();
-    // TODO(lead): PostEffectManager::Instance->ChangePostEffect(isOn) once effects/PostEffectManager exists.
+    if (PostEffectManager::Instance) PostEffectManager::Instance->ChangePostEffect(Option());
 }
 
 }  // namespace grue

@@ -76,8 +76,11 @@ void TerrainGenerator::Start() {
     if (!terrainPattern) throw std::runtime_error("No terrain theme for the current skin");
     SortFloors();
     for (int i = 0; i < maxTerrainCount; ++i) SpawnTerrain(true, glm::vec3(0.0f), 1);
-    // The post effect manager takes the theme's volume from this object.
-    if (terrainPattern->postEffect) Engine::Current().Instantiate(*terrainPattern->postEffect);
+    // The post effect manager takes the theme's volume from here.
+    if (terrainPattern->postEffect) {
+        SceneObject* effect = Engine::Current().Instantiate(*terrainPattern->postEffect);
+        themeVolume = Ref<PostProcessVolume>(effect->GetComponent<PostProcessVolume>());
+    }
     // The theme's own ambient and fill light.
     if (terrainPattern->light) Engine::Current().Instantiate(*terrainPattern->light);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/render/PostProcessing.h"
 #include "world/RoadModel.h"
 #include "world/TerrainPattern.h"
 
@@ -57,6 +58,8 @@ public:
     std::vector<TerrainGenerateProb> terrainGenerateProbs;
     TemplateList markNPCs;  // characters of the mark rows, in turn
     int markDistance = 0;   // spacing of the mark rows
+    // The theme's post-process volume, made at start; the post effects take it from here.
+    Ref<PostProcessVolume> themeVolume;
 
     static TerrainGenerator* Instance;
 

@@ -9,7 +9,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshShapes.h"
+#include "platform/render/PostProcessing.h"
+#include "platform/render/RenderPipeline.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/PostShaderSources.h"
 #include "platform/render/gl/ShaderSources.h"
 #include "platform/ui/UISystem.h"
 #include "support/TestEngine.h"
@@ -158,6 +161,49 @@ TEST_F(GlRendererTest, ThePlayedGlitchCoversTheSceneThroughTheInterface) {
     renderer_->RemoveOverlayPass(&ui);
 }
 
+// The scene's volume grades the picture while it is enabled and the render settings allow it; the
+// broken glass, when a pass draws it, shifts and cracks the picture behind it.
+TEST_F(GlRendererTest, TheVolumeGradesThePictureAndThePipelinesPassesDrawOverIt) {
+    Box({6, 0, 0}, {0, 1, 0, 1})->gameObject()->localScale = glm::vec3(1, 10, 10);
+    auto* volume = test_->CreateObject("Volume")->AddComponent<PostProcessVolume>();
+    volume->profile.tint = glm::vec3(0.5f);
+    auto middle = [this] {
+        Image shot = Draw();
+        return shot.At(shot.width() / 2, shot.height() / 2);
+    };
+    EXPECT_NEAR(middle().g, 128, 3);
+    volume->SetEnabled(false);
+    EXPECT_EQ(middle().g, 255);
+    volume->SetEnabled(true);
+    auto pipeline = std::make_shared<RenderPipelineAsset>();
+    pipeline->postProcessing = false;
+    GraphicsSettings::renderPipelineAsset = pipeline;
+    EXPECT_EQ(middle().g, 255);
+
+    // A pass that puts a bright glass centre over the middle of the picture.
+    struct Glass : ScriptableRendererFeature, ScriptableRenderPass {
+        FullScreenMaterial material{FullScreenMaterial::kBrokenGlass, Material()};
+        void Create() override {
+            material.values.SetColor("_Center", {0.5f, 0.5f, 0.0f, 0.0f});
+            material.values.SetColor("_CrackColor", {1, 0, 1, 1});
+        }
+        void AddRenderPasses(std::vector<ScriptableRenderPass*>& passes) override { passes.push_back(this); }
+        void Execute(RenderPassContext& context) override {
+            RenderTargetHandle temporary{"_Temporary"};
+            context.GetTemporaryRT(temporary);
+            context.Blit(RenderTargetHandle{}, temporary, &material);
+            context.Blit(temporary, RenderTargetHandle{}, nullptr);
+            context.ReleaseTemporaryRT(temporary);
+        }
+    };
+    auto glass = std::make_shared<Glass>();
+    pipeline->rendererFeatures.push_back(glass);
+    glm::u8vec4 cracked = middle();
+    EXPECT_GT(cracked.r, 200) << "the cracks meet at the centre";
+    EXPECT_GT(cracked.b, 200);
+    GraphicsSettings::renderPipelineAsset = nullptr;
+}
+
 // Every variant of every shader builds for the desktop's GLSL 3.30 and for a phone's GLSL ES 3.00.
 TEST(GlShaders, EveryVariantBuildsForDesktopAndPhones) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -181,11 +227,13 @@ TEST(GlShaders, EveryVariantBuildsForDesktopAndPhones) {
         EXPECT_EQ(GlShader::CurrentDialect(), profile.dialect);
         for (int directional = 0; directional <= 2; ++directional) {
             for (int points : {0, 4}) {
-                for (int parts = 0; parts < 8; ++parts) {
+                for (int parts = 0; parts < 32; ++parts) {
                     bool shadows = (parts & 1) != 0;
-                    if (shadows && directional == 0) continue;
-                    ShaderSources::LitFeatures f{directional, points, shadows, (parts & 2) != 0,
-                                                 (parts & 4) != 0};
+                    bool softShadows = (parts & 8) != 0;
+                    if ((shadows && directional == 0) || (softShadows && !shadows)) continue;
+                    ShaderSources::LitFeatures f{directional,         points,           shadows,
+                                                 softShadows ? 4 : 1, (parts & 2) != 0, (parts & 4) != 0};
+                    f.grade = (parts & 16) != 0;
                     EXPECT_NO_THROW(
                         GlShader(ShaderSources::LitVertex(f), ShaderSources::LitFragment(f), profile.dialect))
                         << directional << " directional, " << points << " point, parts " << parts;
@@ -196,6 +244,8 @@ TEST(GlShaders, EveryVariantBuildsForDesktopAndPhones) {
             EXPECT_NO_THROW(GlShader(ShaderSources::ShadowVertex(dissolve),
                                      ShaderSources::ShadowFragment(dissolve), profile.dialect));
         }
+        EXPECT_NO_THROW(GlShader(PostShaderSources::FullScreenVertex(),
+                                 PostShaderSources::BrokenGlassFragment(), profile.dialect));
         SDL_GL_DeleteContext(context);
         SDL_DestroyWindow(window);
     }

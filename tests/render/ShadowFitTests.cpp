@@ -51,6 +51,20 @@ TEST(ShadowFit, EveryVisibleBitOfFloorLiesInsideTheMap) {
     }
 }
 
+// The map spends no texels, and the shadow pass no triangles, on ground the camera cannot see.
+TEST(ShadowFit, GroundBesideTheViewLiesOutsideTheMap) {
+    glm::vec3 eye{-8, 20, -6}, target{3, 0, 1};
+    glm::mat4 viewProjection = View(eye, target, glm::ortho(-2.92f, 2.92f, -6.333f, 6.333f, 1.0f, 60.0f));
+    auto light = ShadowFit::LightViewProjection(viewProjection, kSun, 1024);
+    ASSERT_TRUE(light);
+    glm::mat4 toMap = ShadowFit::TextureMatrix(*light);
+    glm::vec3 side = glm::normalize(glm::cross(target - eye, glm::vec3(0, 1, 0)));
+    for (float away : {-12.0f, 12.0f}) {
+        glm::vec4 m = toMap * glm::vec4(target + side * away, 1.0f);
+        EXPECT_FALSE(m.x > 0 && m.x < 1 && m.y > 0 && m.y < 1) << away << " m beside the view";
+    }
+}
+
 TEST(ShadowFit, ACameraFollowingTheCharacterKeepsTheTexelSize) {
     glm::mat4 ortho = glm::ortho(-2.92f, 2.92f, -6.333f, 6.333f, 1.0f, 60.0f);
     auto first = ShadowFit::LightViewProjection(View({-8, 20, -6}, {3, 0, 1}, ortho), kSun, 1024);

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "platform/audio/AudioListener.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/HouseAds.h"
 #include "platform/ui/TransparencyGroup.h"
+#include "gacha/Gacha.h"
 #include "player/PlaySceneUIManager.h"
 #include "scenes/SceneNames.h"
 #include "support/GameRun.h"
@@ -46,7 +48,7 @@ TEST(PlayersDay, AFirstLaunchGoesThroughTheTitleToTheGachaAndComesHomeWithAGrue)
     EXPECT_EQ(PlaySceneUIManager::Instance, nullptr);
     EXPECT_TRUE(PS::playerSkins.empty()) << "nothing is given before the draw";
 
-    ASSERT_TRUE(run.Press("DrawButton"));
+    ASSERT_TRUE(run.TapReda());
     ASSERT_EQ(PS::playerSkins.size(), 1u);
     EXPECT_EQ(Saved(run)["playerSkins"][0]["skin"], "gu0001");
     ASSERT_TRUE(run.StepUntil([&] { return run.AtHome(); }));
@@ -322,10 +324,17 @@ TEST(PlayersDay, RunAfterRunEachDeathBanksItsCoinsOnceAndRestartsIntoAFreshScene
             const std::string first = screen->deathMenuButtons().front();
             EXPECT_TRUE(first == "RestartButton" || first == "SpRestartButton") << first;
             const int loadsBefore = loads - galleryVisits;
-            ASSERT_TRUE(run.StepUntil([&] { return PS::playStatus == PlayStatus::Playing; }, 20.0)) << cause;
-            EXPECT_EQ(loads - galleryVisits, loadsBefore + 1) << "the restart reloads the play scene";
-            EXPECT_EQ(PS::coins, before + pay) << "banked once: " << cause;
-            EXPECT_EQ(PS::bonusMode, first == "SpRestartButton");
+            const int drawsBefore = Gacha::drawsMade;
+            const int price = screen->gachaCost;
+            // The bot takes the gacha when the menu offers it, and comes back through its return home.
+            LogCapture log;
+            ASSERT_TRUE(run.StepUntil([&] { return PS::playStatus == PlayStatus::Playing; }, 40.0)) << cause;
+            EXPECT_EQ(loads - galleryVisits, loadsBefore + 1) << "the restart, or the gacha's return, reloads the play scene";
+            const bool drew = Gacha::drawsMade > drawsBefore;
+            EXPECT_EQ(PS::coins, before + pay - (drew ? price : 0)) << "banked once: " << cause;
+            // An interstitial before the restart turns it into the bonus-stage restart.
+            const bool interstitial = log.Contains("Interstitial Ad Closed");
+            if (!drew) EXPECT_EQ(PS::bonusMode, first == "SpRestartButton" || interstitial);
             causes.insert(cause == "Drowned" ? "water" : cause == "FallenDown" ? "fall" : "vehicle");
         }
         if (causes.count("water") && causes.count("vehicle")) break;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "content/scenes/GachaPlaceholderScene.h"
+#include "content/scenes/GachaScene.h"
 #include "content/scenes/GameSystems.h"
 #include "content/scenes/LoaderCanvas.h"
 #include "content/text/TextTables.h"
@@ -45,7 +45,7 @@ struct SceneLoading : ::testing::Test {
     void SetUp() override {
         t->scenes().Register(kPlayScene, SceneWithLoader("play"));
         t->scenes().Register(kSkinScene, SceneWithLoader("skins"));
-        RegisterGachaPlaceholderScene(t->scenes());
+        RegisterGachaScene(t->scenes());
         t->scenes().LoadScene(kPlayScene);
         t.Step();
         PlayerStatus::playerSkins = {SkinData{PlayerSkin::gu0001, {}, 0}};

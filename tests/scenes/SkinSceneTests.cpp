@@ -389,6 +389,8 @@ namespace {
 TEST(SkinScene, TheBotVisitsTheGalleryEveryFewDeathsAndPlaysOnInItsNextGrue) {
     testing::GameRun run({.autoplay = true, .seed = 3});
     testing::SaveReturningPlayer();
+    // Coins held below the gacha's price: the bot's Grues stay the two it owns.
+    PS::maxCoin = 20;
     PS::playerSkins.push_back(Owned(PlayerSkin::gu002));
     PS::Save();
     run.t->scenes().LoadScene(kPlayScene);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "content/Settings.h"
-#include "content/scenes/GachaPlaceholderScene.h"
+#include "content/scenes/GachaScene.h"
 #include "content/scenes/GameSystems.h"
 #include "content/scenes/LoaderCanvas.h"
 #include "content/scenes/StartScene.h"
@@ -179,7 +179,7 @@ public:
         RegisterSkinTemplates();
         play.steps = {AddGameSystems, AddSceneLoader, AddLoginBonusCheck, AddPlaySceneCanvases};
         t->scenes().Register(kPlayScene, play);
-        RegisterGachaPlaceholderScene(t->scenes());
+        RegisterGachaScene(t->scenes());
         RegisterStartScene(t->scenes());
         t->scenes().LoadScene(kStartScene);
         // The play scene is built while the address is set.

@@ -8,8 +8,11 @@
 #include "app/GameHost.h"
 #include "app/LaunchOptions.h"
 #include "content/Settings.h"
+#include "gacha/GachaReda.h"
+#include "platform/camera/ScreenRay.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UITree.h"
@@ -78,6 +81,26 @@ public:
     // Where a finger touches the game, clear of the home screen's buttons.
     glm::vec2 GamePoint() {
         return {static_cast<float>(t->screenWidth()) * 0.5f, static_cast<float>(t->screenHeight()) * 0.3f};
+    }
+    // A tap on a 3D object where the main camera shows it, `up` above its origin.
+    bool TapObject(const SceneObject& object, float up = 0.0f) {
+        const Camera* camera = Camera::main();
+        if (!camera) return false;
+        glm::vec2 screen(static_cast<float>(t->screenWidth()), static_cast<float>(t->screenHeight()));
+        auto at = WorldToScreenPoint(*camera, object.position() + glm::vec3(0.0f, up, 0.0f), screen);
+        if (!at) return false;
+        Touch(*at);
+        return true;
+    }
+    // Reda, once he waits for his tap and the first launch's introduction is over: tapped.
+    bool TapReda() {
+        auto waits = [&] {
+            GachaReda* reda = t->FindObjectOfType<GachaReda>();
+            return reda && reda->status == GachaReda::RedaStatus::Idle && reda->gacha->timelineInitialized &&
+                   PlayerStatus::playable;
+        };
+        if (!StepUntil(waits)) return false;
+        return TapObject(*t->FindObjectOfType<GachaReda>()->gameObject(), 1.1f);
     }
     // The shown, pressable button of that name, or null.
     Button* ShownButton(std::string_view name) {

@@ -5,6 +5,7 @@
 #include "content/ads/AdSettings.h"
 #include "content/scenes/ScreenShotObject.h"
 #include "content/ui/HouseAdCard.h"
+#include "content/visuals/RenderPipelines.h"
 #include "options/OptionUtil.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -69,6 +70,7 @@ void AddManagers(Scene& scene, bool withSkins) {
         OptionUtil::UpdateScreenResolution(-1);
     };
     scene.AddRoot(status);
+    scene.AddRoot(MakePipelineSwitcher());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "content/ui/AchievementScreen.h"
 #include "content/ui/LeaderboardScreen.h"
 #include "content/ui/PlaySceneCanvases.h"
+#include "content/visuals/RenderPipelines.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
@@ -90,6 +91,8 @@ void RegisterPlayScene(SceneManager& scenes, bool autoplay, bool stall) {
         scene.AddRoot(BuildLeaderboardScreen());
         scene.AddRoot(BuildAchievementScreen());
         scene.AddRoot(BuildAchievementNotice());
+        // It takes the theme's volume whenever the strip hands it over, before or after its start.
+        scene.AddRoot(MakePostEffectManager());
     });
     if (autoplay) {
         recipe.steps.push_back([stall](Scene& scene) {

@@ -6,6 +6,7 @@
 #include "content/terrain/RowTemplates.h"
 #include "content/terrain/StripLooks.h"
 #include "content/terrain/StripObjects.h"
+#include "content/terrain/ThemePostEffects.h"
 #include "world/TerrainPattern.h"
 
 namespace grue {
@@ -164,6 +165,7 @@ std::shared_ptr<TerrainPattern> Build(const ThemeRecipe& recipe) {
         {SafeFloorObjType::MagicCircle, MakeMagicCircle(), recipe.magicCircleProb},
     };
     pattern->light = looks.MakeLight();
+    pattern->postEffect = MakeThemePostEffect(theme);
     return pattern;
 }
 

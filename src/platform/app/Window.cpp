@@ -53,6 +53,11 @@ glm::ivec2 Window::size() const {
     return {w, h};
 }
 
+void Window::TurnOffVsync() {
+    SDL_GL_SetSwapInterval(0);
+    vsync_ = false;
+}
+
 void Window::ToggleFullscreen() {
     bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

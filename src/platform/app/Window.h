@@ -26,6 +26,8 @@ public:
     glm::ivec2 size() const;
     // False when the display gives no vertical sync: the frame loop then limits itself.
     bool vsync() const { return vsync_; }
+    // Swaps at once instead of waiting for the display (measuring the frame's own cost).
+    void TurnOffVsync();
     void ToggleFullscreen();
     void Swap();
 

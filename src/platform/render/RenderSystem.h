@@ -10,12 +10,15 @@
 
 namespace grue {
 
-// Something drawn over the finished 3D picture each frame (the game's interface).
+// Something drawn over the finished 3D picture each frame (the game's interface). It is laid out
+// on the game's screen (whose size the quality level scales) but drawn at the window's own
+// pixels, so text stays sharp at every quality.
 class OverlayPass {
 public:
     virtual ~OverlayPass() = default;
-    // Called with the game's screen as the target, in screen pixels.
-    virtual void DrawOverlay(glm::ivec2 screenSize) = 0;
+    // Called with the window as the target: `screenSize` is the layout's size, `pixelSize` the
+    // target's.
+    virtual void DrawOverlay(glm::ivec2 screenSize, glm::ivec2 pixelSize) = 0;
 };
 
 // Something that hands each camera pass draw items of its own making each frame, many small

@@ -11,8 +11,8 @@ namespace {
 // Casters up to this far beyond the covered sphere, toward the light, still throw their shadows
 // into it.
 constexpr float kCasterMargin = 30.0f;
-// The sphere's radius moves in these steps, so small changes of view do not resize the texels.
-constexpr float kRadiusStep = 0.5f;
+// The box's sides grow in these steps, so small changes of view do not resize the texels.
+constexpr float kSizeStep = 1.0f;
 
 glm::vec3 Unproject(const glm::mat4& toWorld, float x, float y, float z) {
     glm::vec4 p = toWorld * glm::vec4(x, y, z, 1.0f);
@@ -50,27 +50,30 @@ std::optional<glm::mat4> ShadowFit::LightViewProjection(const glm::mat4& cameraV
             ClipToGround(Unproject(toWorld, x, y, -1.0f), Unproject(toWorld, x, y, 1.0f), points);
     }
     if (points.empty()) return std::nullopt;
-    glm::vec3 lo = points.front(), hi = points.front();
-    for (const glm::vec3& p : points) {
-        lo = glm::min(lo, p);
-        hi = glm::max(hi, p);
-    }
-    glm::vec3 centre = (lo + hi) * 0.5f;
-    float radius = 0.0f;
-    for (const glm::vec3& p : points) radius = std::max(radius, glm::length(p - centre));
-    radius = std::max(kRadiusStep, std::ceil(radius / kRadiusStep) * kRadiusStep);
 
+    // The light looks along its direction from the world origin; its orientation never changes,
+    // so a box that only moves keeps its texels on the same grid of the world.
     glm::vec3 dir = glm::normalize(lightDirection);
     glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
-    glm::mat4 view = glm::lookAt(centre - dir * (radius + kCasterMargin), centre, up);
-    glm::mat4 projection = glm::ortho(-radius, radius, -radius, radius, 0.0f, 2.0f * radius + kCasterMargin);
-    glm::mat4 lightViewProjection = projection * view;
-
-    // Shift the map by less than a texel so that the world origin lands on a texel corner.
-    float half = static_cast<float>(mapSize) * 0.5f;
-    glm::vec2 texels = glm::vec2(lightViewProjection * glm::vec4(0, 0, 0, 1)) * half;
-    glm::vec2 shift = (glm::round(texels) - texels) / half;
-    return glm::translate(glm::mat4(1.0f), glm::vec3(shift, 0.0f)) * lightViewProjection;
+    glm::mat4 view = glm::lookAt(glm::vec3(0.0f), dir, up);
+    glm::vec3 lo = glm::vec3(view * glm::vec4(points.front(), 1.0f)), hi = lo;
+    for (const glm::vec3& p : points) {
+        glm::vec3 q = glm::vec3(view * glm::vec4(p, 1.0f));
+        lo = glm::min(lo, q);
+        hi = glm::max(hi, q);
+    }
+    auto stepUp = [](float length) { return std::max(kSizeStep, std::ceil(length / kSizeStep) * kSizeStep); };
+    glm::vec2 size(stepUp(hi.x - lo.x), stepUp(hi.y - lo.y));
+    // Whole texels, so shadow edges hold still while the camera follows the character.
+    glm::vec2 texel = size / static_cast<float>(mapSize);
+    glm::vec2 corner = glm::floor(glm::vec2(lo) / texel) * texel;
+    // View space looks down -z: the far plane lies just beyond the lowest ground seen, the near one
+    // far enough toward the light to take in whatever can throw a shadow onto it.
+    float nearest = std::floor(-hi.z - kCasterMargin);
+    float farthest = std::ceil(-lo.z + 1.0f);
+    glm::mat4 projection =
+        glm::ortho(corner.x, corner.x + size.x, corner.y, corner.y + size.y, nearest, farthest);
+    return projection * view;
 }
 
 glm::mat4 ShadowFit::TextureMatrix(const glm::mat4& lightViewProjection) {

@@ -6,9 +6,10 @@
 namespace grue {
 
 // Where the sun's shadow map lies. It covers what the camera sees of the ground layer (the floor
-// up to the tree tops), not the whole view volume, which is mostly empty air: the same texels
-// then cover a few rows instead of half the strip. The covered sphere keeps its size while the
-// camera follows the character, and moves in whole texels, so shadow edges hold still.
+// up to the tree tops), not the whole view volume, which is mostly empty air: a box in the light's
+// view fitted around that strip of ground, so the texels cover only visible rows and the shadow
+// pass draws only what can shade them. The box keeps its size while the camera follows the
+// character, and moves in whole texels, so shadow edges hold still.
 class ShadowFit {
 public:
     static constexpr float kGroundBottom = -1.0f;

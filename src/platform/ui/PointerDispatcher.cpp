@@ -59,6 +59,7 @@ void PointerDispatcher::Begin(const Touch& touch) {
     finger.press = UITree::PressHandlerOf(hit);
     finger.drag = UITree::DragHandlerOf(hit);
     finger.pressPosition = touch.position;
+    if (!hit) finger.tap = Ref<TapTarget>(TapTarget::At(touch.position));
     Finger& stored = fingers_[touch.fingerId] = finger;
     Selectable* press = stored.press.get();
     if (press && press->IsInteractable()) {
@@ -90,6 +91,10 @@ void PointerDispatcher::End(Finger& finger, const Touch& touch, bool canceled) {
         }
     }
     PointerEvent e = EventOf(touch, finger.pressPosition);
+    if (TapTarget* tap = finger.tap.get(); tap && !canceled) {
+        bool still = glm::length(touch.position - finger.pressPosition) < DragThreshold();
+        if (still && TapTarget::At(touch.position) == tap) tap->onClick.Invoke();
+    }
     bool clicks = !canceled && finger.eligibleForClick && finger.downSent;
     Selectable* press = finger.press.get();
     Release(finger, e);

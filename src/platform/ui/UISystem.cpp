@@ -57,7 +57,7 @@ void UISystem::Render() {
     EnsureContext();
     ImGui::SetCurrentContext(context_);
     FeedPanelInput();
-    BuildDrawData({engine_.screenWidth(), engine_.screenHeight()});
+    BuildDrawData({engine_.screenWidth(), engine_.screenHeight()}, pixelsPerPoint_);
     panelFrameBuilt_ = true;
     dispatcher_.Dispatch(TouchesOffPanels());
 }
@@ -159,11 +159,14 @@ void UISystem::EnsureContext() {
     for (const auto& [imguiKey, key] : kKeys) io.KeyMap[imguiKey] = static_cast<int>(key);
 }
 
-ImDrawData* UISystem::BuildDrawData(glm::ivec2 screenSize) {
+ImDrawData* UISystem::BuildDrawData(glm::ivec2 screenSize, glm::vec2 pixelsPerPoint) {
     EnsureContext();
     ImGui::SetCurrentContext(context_);
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(static_cast<float>(screenSize.x), static_cast<float>(screenSize.y));
+    // The backend scales the geometry up to the window's pixels: glyphs are sampled from the
+    // atlas at the size they show, not shrunk and then blown up with the 3D picture.
+    io.DisplayFramebufferScale = ImVec2(pixelsPerPoint.x, pixelsPerPoint.y);
     io.DeltaTime = std::max(engine_.clock().deltaTime(), 1e-4f);
     ImGui::NewFrame();
     UIDrawer drawer(*ImGui::GetBackgroundDrawList(), static_cast<float>(screenSize.y),
@@ -175,7 +178,7 @@ ImDrawData* UISystem::BuildDrawData(glm::ivec2 screenSize) {
     return ImGui::GetDrawData();
 }
 
-void UISystem::DrawOverlay(glm::ivec2 screenSize) {
+void UISystem::DrawOverlay(glm::ivec2 screenSize, glm::ivec2 pixelSize) {
     EnsureContext();
     ImGui::SetCurrentContext(context_);
     if (!glReady_) {
@@ -195,8 +198,10 @@ void UISystem::DrawOverlay(glm::ivec2 screenSize) {
     // The first call makes the backend's objects, the font texture among them.
     ImGui_ImplOpenGL3_NewFrame();
     glDrawn_ = true;
+    // The interface draws at the window's own pixels whatever the 3D view's scale.
+    pixelsPerPoint_ = glm::vec2(pixelSize) / glm::vec2(screenSize);
     // With a panel open the frame was made in the last render step, with its input.
-    ImGui_ImplOpenGL3_RenderDrawData(panelFrameBuilt_ ? ImGui::GetDrawData() : BuildDrawData(screenSize));
+    ImGui_ImplOpenGL3_RenderDrawData(panelFrameBuilt_ ? ImGui::GetDrawData() : BuildDrawData(screenSize, pixelsPerPoint_));
 }
 
 void UISystem::ShutdownRendering() {

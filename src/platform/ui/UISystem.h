@@ -37,7 +37,7 @@ public:
     // The render step: this frame's touches go to the widgets.
     void Render() override;
     // Draws the widgets into the bound framebuffer (the game's screen) through ImGui's GL backend.
-    void DrawOverlay(glm::ivec2 screenSize) override;
+    void DrawOverlay(glm::ivec2 screenSize, glm::ivec2 pixelSize) override;
 
     // "Is this touch over an interface element": true over any widget that catches touches (a
     // button, even a disabled one, a slider, a carousel, a picture marked as raycast target).
@@ -60,7 +60,7 @@ public:
     // How pictures reach the GPU; without it only untextured graphics and texts are drawn.
     void SetTextureResolver(TextureResolver resolver) { textures_ = std::move(resolver); }
     // The frame's widgets as ImGui draw data, without GL (the overlay draws this; tests read it).
-    ImDrawData* BuildDrawData(glm::ivec2 screenSize);
+    ImDrawData* BuildDrawData(glm::ivec2 screenSize, glm::vec2 pixelsPerPoint = glm::vec2(1.0f));
     // Frees the GL objects while the GL context still exists.
     void ShutdownRendering();
 
@@ -86,6 +86,7 @@ private:
     bool glReady_ = false;  // the GL backend is initialised
     bool glDrawn_ = false;  // and has made its objects
     bool fontTextureStale_ = false;
+    glm::vec2 pixelsPerPoint_{1.0f};  // window pixels per interface point, as last drawn
     bool panelFrameBuilt_ = false;  // the render step made ImGui's frame with the panels
     std::vector<int> panelFingers_;
 };

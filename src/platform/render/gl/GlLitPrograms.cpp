@@ -8,6 +8,9 @@ GlLitPrograms::Program::Program(const ShaderSources::LitFeatures& features, Glsl
     viewProjection = u("uViewProjection");
     shadowMatrix = u("uShadowMatrix");
     shadowStrength = u("uShadowStrength");
+    shadowTexel = u("uShadowTexel");
+    grade = u("uGrade");
+    vignette = u("uVignette");
     cameraPosition = u("uCameraPosition");
     ambientSky = u("uAmbientSky");
     ambientGround = u("uAmbientGround");

@@ -16,8 +16,8 @@ class GlLitPrograms {
 public:
     struct Program {
         GlShader shader;
-        GLint viewProjection, shadowMatrix, shadowStrength, cameraPosition, ambientSky, ambientGround,
-            directionalDirection, directionalColour, pointPosition, pointColour;
+        GLint viewProjection, shadowMatrix, shadowStrength, shadowTexel, grade, vignette, cameraPosition,
+            ambientSky, ambientGround, directionalDirection, directionalColour, pointPosition, pointColour;
         // The camera pass whose uniforms it holds.
         std::int64_t pass = -1;
 

@@ -9,15 +9,21 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PostProcessing.h"
+#include "platform/render/RenderPipeline.h"
 #include "platform/render/ShadowFit.h"
 
 namespace grue {
 namespace {
 
 constexpr float kShadowStrength = 0.75f;
-// Texels a side of the shadow map at full render scale; lower quality levels get fewer.
-constexpr int kShadowMapSize = 1024;
+// Texels a side of the shadow map at full render scale; lower quality levels get fewer. The map
+// covers only the ground in view, about 20 m by 15 m, so this gives texels of a few centimetres.
+constexpr int kShadowMapSize = 512;
 constexpr int kSmallestShadowMap = 256;
+// Below full render scale a pixel covers more of a shadow texel than the soft filter's blur:
+// one lookup looks the same there and costs a quarter.
+constexpr int kSoftShadowTaps = 4;
 constexpr std::int64_t kSweepInterval = 120;
 
 GLuint MakeBuffer() {
@@ -56,7 +62,8 @@ GlRenderer::GlRenderer(Engine& engine, glm::ivec2 outputSize)
     : RenderSystem(engine, outputSize),
       instanceBuffer_(MakeBuffer()),
       litPrograms_(GlShader::CurrentDialect()),
-      meshes_(instanceBuffer_) {
+      meshes_(instanceBuffer_),
+      postChain_(GlShader::CurrentDialect()) {
     for (bool dissolve : {false, true}) shadowPrograms_[dissolve] = std::make_unique<ShadowProgram>(dissolve);
 }
 
@@ -81,13 +88,18 @@ void GlRenderer::Render() {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     std::vector<MeshRenderer*> renderers = engine().FindObjectsOfType<MeshRenderer>();
+    grade_ = Grade();
     for (const Camera* camera : cameras) DrawCamera(*camera, renderers);
 
+    Present(postChain_.Run(target_, FramePasses()));
+    drawn_ = true;
+    // The interface draws onto the window at its own pixels, whatever the 3D picture's scale.
     for (OverlayPass* pass : overlayPasses()) {
-        target_.BindAtSize(target_.size());
-        pass->DrawOverlay(target_.size());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, outputSize().x, outputSize().y);
+        pass->DrawOverlay(target_.size(), outputSize());
     }
-    Present();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (frame_ % kSweepInterval == 0) {
         meshes_.Sweep(frame_);
         textures_.Sweep(frame_);
@@ -107,15 +119,24 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<MeshRenderer
     AppendInstanceSources(view, queue);
     LightSet lights =
         LightSet::Gather(engine().FindObjectsOfType<Light>(), engine().FindObjectOfType<AmbientLight>(), eye);
-    int mapSize =
-        std::max(kSmallestShadowMap, static_cast<int>(kShadowMapSize * std::min(1.0f, renderScale())));
+    const RenderPipelineAsset* pipeline = GraphicsSettings::renderPipelineAsset.get();
+    if (pipeline && !pipeline->shadows) lights.shadows = false;
+    int fullMap = pipeline ? pipeline->shadowMapSize : kShadowMapSize;
+    int mapSize = std::max(kSmallestShadowMap, static_cast<int>(fullMap * std::min(1.0f, renderScale())));
     std::optional<glm::mat4> lightViewProjection;
     if (lights.shadows) {
         lightViewProjection =
             ShadowFit::LightViewProjection(viewProjection, lights.directional.front().direction, mapSize);
         lights.shadows = lightViewProjection.has_value();
     }
-    PassState pass{viewProjection, eye, &lights, glm::mat4(1.0f), LightingOf(lights)};
+    PassState pass{viewProjection,
+                   eye,
+                   &lights,
+                   glm::mat4(1.0f),
+                   LightingOf(lights),
+                   1.0f / static_cast<float>(mapSize)};
+    if (renderScale() >= 1.0f) pass.lighting.shadowTaps = kSoftShadowTaps;
+    pass.lighting.grade = grade_.has_value();
     if (!(pass.lighting == preparedLighting_)) {
         litPrograms_.Prepare(pass.lighting);
         preparedLighting_ = pass.lighting;
@@ -136,7 +157,10 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<MeshRenderer
         target_.BindAtSize(size);
     }
 
-    const glm::vec4& background = camera.backgroundColor;
+    glm::vec4 background = camera.backgroundColor;
+    if (grade_)
+        background =
+            glm::vec4(glm::vec3(grade_->matrix * glm::vec4(glm::vec3(background), 1.0f)), background.a);
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(camera.clearFlags == Camera::ClearFlags::SolidColor ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT
                                                                 : GL_DEPTH_BUFFER_BIT);
@@ -221,6 +245,12 @@ void GlRenderer::UseLitProgram(const DrawItem& item, const PassState& pass) {
     glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(pass.viewProjection));
     glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(pass.shadowMatrix));
     glUniform1f(p.shadowStrength, kShadowStrength);
+    glUniform2f(p.shadowTexel, pass.shadowTexel, pass.shadowTexel);
+    if (grade_) {
+        glm::vec2 size = target_.size();
+        glUniformMatrix4fv(p.grade, 1, GL_FALSE, glm::value_ptr(grade_->matrix));
+        glUniform3f(p.vignette, grade_->vignette, 1.0f / size.x, 1.0f / size.y);
+    }
     glUniform3fv(p.cameraPosition, 1, glm::value_ptr(pass.eye));
     glUniform3fv(p.ambientSky, 1, glm::value_ptr(lights.ambientSky));
     glUniform3fv(p.ambientGround, 1, glm::value_ptr(lights.ambientGround));
@@ -238,10 +268,33 @@ void GlRenderer::UseLitProgram(const DrawItem& item, const PassState& pass) {
     }
 }
 
-void GlRenderer::Present() {
-    glm::ivec2 from = target_.size();
+std::vector<ScriptableRenderPass*> GlRenderer::FramePasses() {
+    std::vector<ScriptableRenderPass*> passes;
+    const RenderPipelineAsset* pipeline = GraphicsSettings::renderPipelineAsset.get();
+    if (!pipeline) return passes;
+    for (const auto& feature : pipeline->rendererFeatures) {
+        if (std::find(createdFeatures_.begin(), createdFeatures_.end(), feature.get()) ==
+            createdFeatures_.end()) {
+            feature->Create();
+            createdFeatures_.push_back(feature.get());
+        }
+        feature->AddRenderPasses(passes);
+    }
+    return passes;
+}
+
+std::optional<GlRenderer::FrameGrade> GlRenderer::Grade() {
+    const RenderPipelineAsset* pipeline = GraphicsSettings::renderPipelineAsset.get();
+    if (pipeline && !pipeline->postProcessing) return std::nullopt;
+    const PostProcessVolume* volume = engine().FindObjectOfType<PostProcessVolume>();
+    if (!volume) return std::nullopt;
+    return FrameGrade{ColourGrade(volume->profile), volume->profile.vignette};
+}
+
+void GlRenderer::Present(const GlRenderTarget& picture) {
+    glm::ivec2 from = picture.size();
     glm::ivec2 to = outputSize();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.framebuffer());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT,
                       from == to ? GL_NEAREST : GL_LINEAR);
@@ -254,12 +307,14 @@ GLuint GlRenderer::TextureName(const std::shared_ptr<Texture>& texture) {
 
 Image GlRenderer::CaptureScreen() {
     GlScreenReader reader;
-    reader.Start(PictureToRead(), target_.size(), frame_);
+    GLuint picture = PictureToRead();
+    reader.Start(picture, captureTarget_.size(), frame_);
     return reader.Take();
 }
 
 void GlRenderer::RequestScreenCapture() {
-    screenReader_.Start(PictureToRead(), target_.size(), frame_);
+    GLuint picture = PictureToRead();
+    screenReader_.Start(picture, captureTarget_.size(), frame_);
 }
 
 std::optional<Image> GlRenderer::TryTakeCapture() {
@@ -267,13 +322,21 @@ std::optional<Image> GlRenderer::TryTakeCapture() {
 }
 
 GLuint GlRenderer::PictureToRead() {
-    // Before the first frame the picture is the blank screen.
-    if (target_.size().x == 0) {
-        target_.BindAtSize(screenSize());
+    // The window's picture, interface and all, brought to the game's screen size; before the
+    // first frame, the blank screen.
+    glm::ivec2 size = drawn_ ? target_.size() : screenSize();
+    captureTarget_.BindAtSize(size);
+    if (drawn_) {
+        glm::ivec2 window = outputSize();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, window.x, window.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                          window == size ? GL_NEAREST : GL_LINEAR);
+    } else {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    return target_.framebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return captureTarget_.framebuffer();
 }
 
 }  // namespace grue

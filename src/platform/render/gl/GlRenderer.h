@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/render/LightSet.h"
@@ -11,6 +12,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/gl/GlLitPrograms.h"
 #include "platform/render/gl/GlMeshCache.h"
+#include "platform/render/gl/GlPostChain.h"
 #include "platform/render/gl/GlRenderTarget.h"
 #include "platform/render/gl/GlScreenReader.h"
 #include "platform/render/gl/GlShader.h"
@@ -24,9 +26,11 @@ class MeshRenderer;
 
 // The forward renderer of the window. Each frame every enabled camera, in order of depth, draws
 // its layers into the picture at the game's resolution: the shadow map of the sun, the opaque
-// objects in instanced batches, the see-through ones sorted far to near. The overlay passes (the
-// interface) follow; the picture is then scaled onto the window.
-// Needs a current GL 3.3 core or GLES 3.0 context for its whole life.
+// objects in instanced batches, the see-through ones sorted far to near, every pixel graded by
+// the scene's post-process volume. The full-screen passes of the render pipeline follow; the picture is then
+// scaled onto the window, and the overlay passes (the interface) draw over it at the window's own pixels.
+// Captures read the window's picture at the game's resolution. Needs a current GL 3.3 core or GLES 3.0
+// context for its whole life.
 class GlRenderer final : public RenderSystem {
 public:
     GlRenderer(Engine& engine, glm::ivec2 outputSize);
@@ -52,6 +56,7 @@ private:
         const LightSet* lights;
         glm::mat4 shadowMatrix;
         ShaderSources::LitFeatures lighting;
+        float shadowTexel;  // one texel of the shadow map in its [0, 1] coordinates
     };
 
     void DrawCamera(const Camera& camera, const std::vector<MeshRenderer*>& renderers);
@@ -60,7 +65,15 @@ private:
     // Draws items in runs that one instanced call covers; `lit` null draws depth only.
     void DrawItems(const std::vector<DrawItem>& items, std::size_t firstInstance, const PassState* lit);
     void UseLitProgram(const DrawItem& item, const PassState& pass);
-    void Present();
+    // The render pipeline's passes of this frame; its features are made on first sight.
+    std::vector<ScriptableRenderPass*> FramePasses();
+    // The grading of the scene's post-process volume, when the pipeline allows post-processing.
+    struct FrameGrade {
+        glm::mat4 matrix;
+        float vignette;
+    };
+    std::optional<FrameGrade> Grade();
+    void Present(const GlRenderTarget& picture);
     // The framebuffer captures read from, blank until the first frame is drawn.
     GLuint PictureToRead();
 
@@ -70,12 +83,17 @@ private:
     GlMeshCache meshes_;
     GlTextureCache textures_;
     GlRenderTarget target_;
+    GlRenderTarget captureTarget_;
     GlShadowMap shadowMap_;
     GlScreenReader screenReader_;
+    GlPostChain postChain_;
+    std::vector<const ScriptableRendererFeature*> createdFeatures_;
     std::vector<float> instanceData_;
     std::int64_t frame_ = 0;
     std::int64_t pass_ = 0;
     ShaderSources::LitFeatures preparedLighting_{-1};
+    bool drawn_ = false;               // a frame is on the window
+    std::optional<FrameGrade> grade_;  // this frame's
 };
 
 }  // namespace grue

@@ -42,70 +42,12 @@ float DissolveNoise(vec3 p) {
 }
 )";
 
-constexpr const char* kLitVertexMain = R"(
-uniform mat4 uViewProjection;
-uniform mat4 uShadowMatrix;
-out vec3 vWorldPosition;
-out vec3 vNormal;
-out vec4 vColour;
-flat out vec4 vEmission;
-flat out vec4 vSpecular;
-#if TEXTURED
-out vec2 vUv;
-#endif
-#if SHADOWS
-out vec3 vShadowPosition;
-#endif
-#if DISSOLVE
-out vec3 vLocalPosition;
-flat out vec3 vEdge;
-#endif
-void main() {
-    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-    vec4 world = model * vec4(aPosition, 1.0);
-    vWorldPosition = world.xyz;
-    // The inverse transpose of a rotation times a scale, without a matrix inverse per vertex:
-    // dividing by each axis's squared length undoes the scale twice over.
-    mat3 axes = mat3(model);
-    vNormal = axes * (aNormal / vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2])));
-    vColour = aColour * iColour;
-    vEmission = iEmission;
-    vSpecular = iSpecular;
-#if TEXTURED
-    vUv = aUv;
-#endif
-#if SHADOWS
-    vShadowPosition = (uShadowMatrix * world).xyz;
-#endif
-#if DISSOLVE
-    vLocalPosition = aPosition;
-    vEdge = iEdge.rgb;
-#endif
-    gl_Position = uViewProjection * world;
-}
-)";
-
-constexpr const char* kLitFragmentInputs = R"(
-precision highp float;
-precision highp sampler2DShadow;
-in vec3 vWorldPosition;
-in vec3 vNormal;
-in vec4 vColour;
-flat in vec4 vEmission;
-flat in vec4 vSpecular;
-#if TEXTURED
-in vec2 vUv;
-uniform sampler2D uMainTexture;
-#endif
-#if SHADOWS
-in vec3 vShadowPosition;
-uniform sampler2DShadow uShadowMap;
-uniform float uShadowStrength;
-#endif
-#if DISSOLVE
-in vec3 vLocalPosition;
-flat in vec3 vEdge;
-#endif
+// The uniforms of the lights and the lighting sum. Voxel faces are flat and the lights are far
+// (directional) or broad (point), so the vertices light the plain models and the pixels only
+// interpolate; a dissolving model lights its pixels, since an inner face seen through a hole
+// turns its normal to the viewer. The shadowed light's share is kept apart, for the pixel's
+// shadow lookup to scale.
+constexpr const char* kLighting = R"(
 uniform vec3 uCameraPosition;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
@@ -117,22 +59,210 @@ uniform vec3 uDirectionalColour[DIRECTIONAL_LIGHTS];
 uniform vec4 uPointPosition[POINT_LIGHTS];
 uniform vec3 uPointColour[POINT_LIGHTS];
 #endif
+#if GRADE
+uniform mat4 uGrade;
+uniform vec3 uVignette;  // strength, then one over the picture's width and height
+// The scene's colour grading as one affine colour matrix; the vignette darkens by the distance
+// from the picture's centre (in [-0.5, 0.5] a side).
+vec3 Graded(vec3 c) {
+    return (uGrade * vec4(c, 1.0)).rgb;
+}
+float Vignette(vec2 fromCentre) {
+    return 1.0 - uVignette.x * min(dot(fromCentre, fromCentre), 0.5) * 2.0;
+}
+#endif
+struct Lit {
+    vec3 diffuse;         // what reaches the surface whatever the shadow
+    vec3 shadedDiffuse;   // the shadow caster's part
+    vec3 specular;
+    vec3 shadedSpecular;
+};
+Lit Lighting(vec3 n, vec3 worldPosition, vec4 specular) {
+    Lit lit = Lit(mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5), vec3(0.0), vec3(0.0), vec3(0.0));
+    vec3 v = normalize(uCameraPosition - worldPosition);
+    float shininess = exp2(1.0 + specular.w * 9.0);
+#if DIRECTIONAL_LIGHTS > 0
+    for (int i = 0; i < DIRECTIONAL_LIGHTS; ++i) {
+        vec3 l = -uDirectionalDirection[i];
+        float lambert = max(dot(n, l), 0.0);
+        vec3 light = uDirectionalColour[i];
+        vec3 diffuse = light * lambert;
+        vec3 shine = specular.rgb * specular.w * light * (pow(max(dot(n, normalize(l + v)), 0.0), shininess) * lambert);
+#if SHADOWS
+        if (i == 0) {
+            lit.shadedDiffuse = diffuse;
+            lit.shadedSpecular = shine;
+            continue;
+        }
+#endif
+        lit.diffuse += diffuse;
+        lit.specular += shine;
+    }
+#endif
+#if POINT_LIGHTS > 0
+    for (int i = 0; i < POINT_LIGHTS; ++i) {
+        vec3 toLight = uPointPosition[i].xyz - worldPosition;
+        float distance = length(toLight);
+        float fade = clamp(1.0 - distance * distance / (uPointPosition[i].w * uPointPosition[i].w), 0.0, 1.0);
+        vec3 l = toLight / max(distance, 1e-4);
+        lit.diffuse += uPointColour[i] * (fade * fade * max(dot(n, l), 0.0));
+    }
+#endif
+    return lit;
+}
+)";
+
+// Plain models (no texture, no dissolve) finish their colour at the vertices: albedo, light and
+// grading are all affine there, and the pixels only add the shadowed share. Textured and
+// dissolving models do it per pixel.
+constexpr const char* kLitVertexMain = R"(
+#define PIXEL_COLOUR (TEXTURED || DISSOLVE)
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+out vec4 vColour;
+#if SHADOWS
+out vec3 vShadowPosition;
+#endif
+#if PIXEL_COLOUR
+flat out vec3 vEmission;
+#endif
+#if TEXTURED
+out vec2 vUv;
+#endif
+#if DISSOLVE
+out vec3 vWorldPosition;
+out vec3 vNormal;
+flat out vec4 vSpecular;
+out vec3 vLocalPosition;
+flat out vec4 vEdge;
+#elif TEXTURED
+out vec3 vDiffuse;
+out vec3 vSpecularLight;
+#if SHADOWS
+out vec3 vShadedDiffuse;
+out vec3 vShadedSpecular;
+#endif
+#elif SHADOWS
+out vec3 vShaded;
+#endif
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    // The inverse transpose of a rotation times a scale, without a matrix inverse per vertex:
+    // dividing by each axis's squared length undoes the scale twice over.
+    mat3 axes = mat3(model);
+    vec3 normal = axes * (aNormal / vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2])));
+    vec4 albedo = aColour * iColour;
+    gl_Position = uViewProjection * world;
+#if SHADOWS
+    vShadowPosition = (uShadowMatrix * world).xyz;
+#endif
+#if PIXEL_COLOUR
+    vColour = albedo;
+    vEmission = iEmission.rgb;
+#endif
+#if TEXTURED
+    vUv = aUv;
+#endif
+#if DISSOLVE
+    vWorldPosition = world.xyz;
+    vNormal = normal;
+    vSpecular = iSpecular;
+    vLocalPosition = aPosition;
+    vEdge = vec4(iEdge.rgb, iEmission.w);
+#else
+    Lit lit = Lighting(normalize(normal), world.xyz, iSpecular);
+#if TEXTURED
+    vDiffuse = lit.diffuse;
+    vSpecularLight = lit.specular;
+#if SHADOWS
+    vShadedDiffuse = lit.shadedDiffuse;
+    vShadedSpecular = lit.shadedSpecular;
+#endif
+#else
+    vec3 base = albedo.rgb * lit.diffuse + lit.specular + iEmission.rgb;
+    vec3 shaded = albedo.rgb * lit.shadedDiffuse + lit.shadedSpecular;
+#if GRADE
+    float vignette = Vignette(gl_Position.xy / max(gl_Position.w, 1e-3) * 0.5);
+    base = Graded(base) * vignette;
+    shaded = mat3(uGrade) * shaded * vignette;
+#endif
+    vColour = vec4(base, albedo.a);
+#if SHADOWS
+    vShaded = shaded;
+#endif
+#endif
+#endif
+}
+)";
+
+constexpr const char* kLitFragmentInputs = R"(
+#define PIXEL_COLOUR (TEXTURED || DISSOLVE)
+precision highp float;
+precision highp sampler2DShadow;
+in vec4 vColour;
+#if SHADOWS
+in vec3 vShadowPosition;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
+uniform vec2 uShadowTexel;
+#endif
+#if PIXEL_COLOUR
+flat in vec3 vEmission;
+#endif
+#if TEXTURED
+in vec2 vUv;
+uniform sampler2D uMainTexture;
+#endif
+#if DISSOLVE
+in vec3 vWorldPosition;
+in vec3 vNormal;
+flat in vec4 vSpecular;
+in vec3 vLocalPosition;
+flat in vec4 vEdge;
+#elif TEXTURED
+in vec3 vDiffuse;
+in vec3 vSpecularLight;
+#if SHADOWS
+in vec3 vShadedDiffuse;
+in vec3 vShadedSpecular;
+#endif
+#elif SHADOWS
+in vec3 vShaded;
+#endif
 layout(location = 0) out vec4 fragColour;
 )";
 
-// One depth compare, filtered by the hardware across four texels: soft enough edges for voxel
-// shadows at a quarter of the cost of four taps.
+// Each lookup is one depth compare filtered by the hardware across four texels. Four of them a
+// texel and a half apart (SHADOW_TAPS 4) blur the edge over about three texels, so voxel shadows
+// fall soft instead of in steps; one is the cheap form for the lower quality levels.
 constexpr const char* kLitFragmentMain = R"(
 #if SHADOWS
 float Shadow() {
     vec3 p = vShadowPosition;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+#if SHADOW_TAPS == 4
+    vec2 d = uShadowTexel * 0.75;
+    float lit = texture(uShadowMap, vec3(p.xy + vec2(-d.x, -d.y), p.z)) +
+                texture(uShadowMap, vec3(p.xy + vec2(d.x, -d.y), p.z)) +
+                texture(uShadowMap, vec3(p.xy + vec2(-d.x, d.y), p.z)) +
+                texture(uShadowMap, vec3(p.xy + vec2(d.x, d.y), p.z));
+    return mix(1.0, lit * 0.25, uShadowStrength);
+#else
     return mix(1.0, texture(uShadowMap, p), uShadowStrength);
+#endif
 }
 #endif
 void main() {
+#if !PIXEL_COLOUR
+#if SHADOWS
+    fragColour = vec4(vColour.rgb + vShaded * Shadow(), vColour.a);
+#else
+    fragColour = vColour;
+#endif
+#else
 #if DISSOLVE
-    float dissolve = vEmission.w;
+    float dissolve = vEdge.w;
     float noise = DissolveNoise(vLocalPosition);
     if (noise < dissolve) discard;
     float edge = dissolve > 0.0 ? 1.0 - smoothstep(dissolve, dissolve + 0.07, noise) : 0.0;
@@ -142,41 +272,34 @@ void main() {
 #else
     vec4 albedo = vColour;
 #endif
-    vec3 n = normalize(vNormal);
 #if DISSOLVE
+    vec3 n = normalize(vNormal);
     // An inner face seen through a hole is lit as the side facing the viewer.
     if (!gl_FrontFacing) n = -n;
-#endif
-    vec3 v = normalize(uCameraPosition - vWorldPosition);
-    float shininess = exp2(1.0 + vSpecular.w * 9.0);
-    vec3 diffuse = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    vec3 specular = vec3(0.0);
-#if DIRECTIONAL_LIGHTS > 0
-    for (int i = 0; i < DIRECTIONAL_LIGHTS; ++i) {
-        vec3 l = -uDirectionalDirection[i];
-        float lambert = max(dot(n, l), 0.0);
-        vec3 light = uDirectionalColour[i];
+    Lit lit = Lighting(n, vWorldPosition, vSpecular);
+#else
+    Lit lit = Lit(vDiffuse, vec3(0.0), vSpecularLight, vec3(0.0));
 #if SHADOWS
-        if (i == 0) light *= Shadow();
+    lit.shadedDiffuse = vShadedDiffuse;
+    lit.shadedSpecular = vShadedSpecular;
 #endif
-        diffuse += light * lambert;
-        specular += light * pow(max(dot(n, normalize(l + v)), 0.0), shininess) * lambert;
-    }
 #endif
-#if POINT_LIGHTS > 0
-    for (int i = 0; i < POINT_LIGHTS; ++i) {
-        vec3 toLight = uPointPosition[i].xyz - vWorldPosition;
-        float distance = length(toLight);
-        float fade = clamp(1.0 - distance * distance / (uPointPosition[i].w * uPointPosition[i].w), 0.0, 1.0);
-        vec3 l = toLight / max(distance, 1e-4);
-        diffuse += uPointColour[i] * (fade * fade * max(dot(n, l), 0.0));
-    }
+#if SHADOWS
+    float shadow = Shadow();
+    vec3 colour = albedo.rgb * (lit.diffuse + lit.shadedDiffuse * shadow) + lit.specular +
+                  lit.shadedSpecular * shadow + vEmission;
+#else
+    vec3 colour = albedo.rgb * lit.diffuse + lit.specular + vEmission;
 #endif
-    vec3 colour = albedo.rgb * diffuse + vSpecular.rgb * specular * vSpecular.w + vEmission.rgb;
 #if DISSOLVE
-    colour = mix(colour, vEdge * 1.8, edge);
+    colour = mix(colour, vEdge.rgb * 1.8, edge);
+#endif
+#if GRADE
+    // Affine in the colour, so grading each model before blending equals grading the blend.
+    colour = Graded(colour) * Vignette(gl_FragCoord.xy * uVignette.yz - 0.5);
 #endif
     fragColour = vec4(colour, albedo.a);
+#endif
 }
 )";
 
@@ -215,8 +338,9 @@ void main() {
 std::string Defines(const LitFeatures& f) {
     return "#define DIRECTIONAL_LIGHTS " + std::to_string(f.directionalLights) + "\n#define POINT_LIGHTS " +
            std::to_string(f.pointLights) + "\n#define SHADOWS " + (f.shadows ? "1" : "0") +
-           "\n#define DISSOLVE " + (f.dissolve ? "1" : "0") + "\n#define TEXTURED " +
-           (f.textured ? "1" : "0") + "\n";
+           "\n#define SHADOW_TAPS " + std::to_string(f.shadowTaps) + "\n#define DISSOLVE " +
+           (f.dissolve ? "1" : "0") + "\n#define TEXTURED " + (f.textured ? "1" : "0") + "\n#define GRADE " +
+           (f.grade ? "1" : "0") + "\n";
 }
 
 std::string DissolveDefine(bool dissolve) {
@@ -226,11 +350,13 @@ std::string DissolveDefine(bool dissolve) {
 }  // namespace
 
 std::string LitVertex(const LitFeatures& f) {
-    return Defines(f) + kInstanceInputs + kLitVertexMain;
+    return Defines(f) + kInstanceInputs + kLighting + kLitVertexMain;
 }
 
 std::string LitFragment(const LitFeatures& f) {
-    return Defines(f) + kLitFragmentInputs + (f.dissolve ? kDissolveNoise : "") + kLitFragmentMain;
+    // The pixels need the lights' uniforms only where they light themselves; the struct always.
+    return Defines(f) + kLitFragmentInputs + kLighting + (f.dissolve ? kDissolveNoise : "") +
+           kLitFragmentMain;
 }
 
 std::string ShadowVertex(bool dissolve) {
