@@ -1,32 +1,12 @@
 #pragma once
 
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <future>
-#include <utility>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Worker.h"
 #include "platform/routine/Routine.h"
 
 namespace grue {
-
-// Heavy picture work (PNG encoding and decoding) that runs beside the game on a thread of its
-// own. The thread runs at the lowest priority, so on a machine with few cores it takes what the
-// frame leaves over rather than delaying the frame.
-template <class F>
-auto RunInBackground(F&& work) {
-    return std::async(std::launch::async, [work = std::forward<F>(work)]() mutable {
-        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
-        return work();
-    });
-}
-
-template <class T>
-bool IsReady(const std::future<T>& result) {
-    return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
 
 // Waits at least `frames` frames for the work beside the game. In a window the frames then go on
 // until it is ready. On the simulated clock the wait ends after exactly `frames` frames, joining

@@ -4,6 +4,7 @@
 
 #include "content/scenes/PlayScene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/nav/NavMesh.h"
 #include "player/Nearest.h"
 #include "player/Player.h"
 #include "state/PlayerProfile.h"
@@ -67,6 +68,11 @@ TEST(PlayScene, TheBotPlaysTheRealStripFromHomeOnward) {
             played = played || PlayerStatus::playStatus == PlayStatus::Playing;
             if (frame % 30 == 0) {
                 ASSERT_NO_FATAL_FAILURE(ExpectStripInStep(run.position().x)) << seed;
+                // The creatures' walkable area keeps up with the character: never more than a
+                // rebuild's distance and the hop in flight behind.
+                const NavMeshData* area = NavMesh::DataFor(0);
+                ASSERT_TRUE(area && !area->empty()) << seed;
+                EXPECT_LE(glm::distance(area->bounds().center, run.position()), 5.0f) << seed;
             }
         }
         EXPECT_TRUE(played) << seed;

@@ -2,6 +2,7 @@
 
 #include "content/audio/SoundManagerObject.h"
 #include "content/creatures/RedavIvoObject.h"
+#include "content/creatures/WalkAreaObject.h"
 #include "content/death/DeathTables.h"
 #include "content/player/PlayerTuning.h"
 #include "content/scenes/GameSystems.h"
@@ -94,6 +95,8 @@ void RegisterPlayScene(SceneManager& scenes, bool autoplay, bool stall) {
         // It takes the theme's volume whenever the strip hands it over, before or after its start.
         scene.AddRoot(MakePostEffectManager());
     });
+    // After the strip, so its first build finds the first rows.
+    recipe.steps.push_back(AddWalkArea);
     if (autoplay) {
         recipe.steps.push_back([stall](Scene& scene) {
             auto bot = SceneObject::Create("AutoPlayer");

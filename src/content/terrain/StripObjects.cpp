@@ -62,7 +62,8 @@ std::shared_ptr<SceneObject> MakeVehicle(std::string name, int length, float spe
 std::shared_ptr<SceneObject> MakeTank(std::string name) {
     auto tank = Tagged(std::move(name), "Enemy");
     tank->AddComponent<VozadeDuriRaz>();
-    AddSolidBox(*tank, kTankSize, kTankCenter);
+    // Creatures move under their scripts and must be seen by trigger volumes: kinematic bodies.
+    AddKinematicBox(*tank, kTankSize, kTankCenter);
     return tank;
 }
 
@@ -75,7 +76,7 @@ std::shared_ptr<SceneObject> MakeIdeaRidadazuv() {
 
 std::shared_ptr<SceneObject> MakeMonster(std::string name) {
     auto monster = Tagged(std::move(name), "Enemy");
-    AddSolidBox(*monster, {kCreatureSize, 1.0f, kCreatureSize});
+    AddKinematicBox(*monster, {kCreatureSize, 1.0f, kCreatureSize});
     return monster;
 }
 

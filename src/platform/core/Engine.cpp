@@ -42,6 +42,7 @@ Engine::Engine(EngineConfig config)
     current = this;
     routines_ = std::make_unique<RoutineRunner>(*clock_);
     tweens_ = std::make_unique<TweenManager>(random_);
+    workerResults_ = std::make_unique<WorkerResults>(clock_->simulated());
 }
 
 Engine::~Engine() {
@@ -399,6 +400,7 @@ void Engine::Step() {
     scenes_.ProcessPendingLoad();
     clock_->BeginFrame();
     input_->BeginFrame();
+    workerResults_->Drain();
     for (auto* system : systems_) system->BeginFrame();
 
     fixedAccumulator_ += clock_->deltaTime();

@@ -11,6 +11,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/WorkerResults.h"
 
 namespace grue {
 
@@ -68,6 +69,7 @@ public:
     RoutineRunner& routines() { return *routines_; }
     TweenManager& tweens() { return *tweens_; }
     SceneManager& scenes() { return scenes_; }
+    WorkerResults& workerResults() { return *workerResults_; }
     Scene& activeScene() { return *activeScene_; }
 
     int screenWidth() const { return screenWidth_; }
@@ -152,6 +154,7 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<RoutineRunner> routines_;
     std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<WorkerResults> workerResults_;
     SceneManager scenes_;
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> persistentScene_;
