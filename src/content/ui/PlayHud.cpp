@@ -26,7 +26,7 @@ constexpr float kLabelSize = 64.0f;
 // The rows of the menu's buttons, as fractions of the screen's height from the bottom.
 constexpr float kRowTop = 0.5f;
 constexpr float kRowStep = 0.085f;
-// A restart's chance of showing an interstitial first, were one ever loaded.
+// A restart's chance of showing an interstitial first, when one is loaded.
 constexpr float kInterstitialChance = 0.3f;
 constexpr float kCoinIconSize = 110.0f;
 constexpr glm::vec2 kCardSize{960.0f, 420.0f};
