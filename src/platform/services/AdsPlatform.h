@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/services/ActiveService.h"
+
 namespace grue {
 
 enum class AdKind { Rewarded, Interstitial };
@@ -32,16 +34,12 @@ public:
 
 // The advertising platform as the game sees it: a mobile network's SDK would sit behind this;
 // the desktop build has HouseAds. Loads are asynchronous; their outcome arrives as events.
-class AdsPlatform {
+class AdsPlatform : public ActiveService<AdsPlatform> {
 public:
     virtual ~AdsPlatform() = default;
 
     virtual void Initialize(std::function<void()> done) = 0;
     virtual std::shared_ptr<AdHandle> Load(AdKind kind, const std::string& unitId, AdEvents events) = 0;
-
-    // The process's platform, from activation on (null before; a global reset clears it).
-    static void Activate(std::shared_ptr<AdsPlatform> platform);
-    static AdsPlatform* Active();
 };
 
 }  // namespace grue

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/services/ActiveService.h"
+
 namespace grue {
 
 // What the platform knows of one achievement.
@@ -31,7 +33,7 @@ struct LeaderboardScore {
 // The game-services platform (sign-in, leaderboards, achievements) as the game sees it. A mobile
 // store's SDK would sit behind this; the desktop build has LocalGameServices. Completions may come
 // later than the call, as a real service's do; a null completion is allowed.
-class GameServicesPlatform {
+class GameServicesPlatform : public ActiveService<GameServicesPlatform> {
 public:
     using Completion = std::function<void(bool success)>;
     using ScoresLoaded = std::function<void(std::vector<LeaderboardScore> scoresBestFirst)>;
@@ -58,10 +60,6 @@ public:
     // Every achievement the platform has heard of.
     virtual void LoadAchievements(AchievementsLoaded done) = 0;
     virtual void ShowAchievementsUI() = 0;
-
-    // The process's platform, from activation on (null before; a global reset clears it).
-    static void Activate(std::shared_ptr<GameServicesPlatform> platform);
-    static GameServicesPlatform* Active();
 };
 
 }  // namespace grue

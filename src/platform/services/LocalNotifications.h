@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/ActiveService.h"
 #include "platform/core/DateTime.h"
 
 namespace grue {
@@ -30,7 +31,7 @@ struct ScheduledNotification {
 
 // The device's local-notification service as the game sees it. A mobile SDK would sit behind
 // this; the desktop has DesktopNotifications. Results are fire-and-forget, as the game expects.
-class LocalNotifications {
+class LocalNotifications : public ActiveService<LocalNotifications> {
 public:
     virtual ~LocalNotifications() = default;
 
@@ -40,10 +41,6 @@ public:
     virtual void SendNotification(const ScheduledNotification& notification) = 0;
     // What is waiting to be shown, earliest first.
     virtual std::vector<ScheduledNotification> Scheduled() const = 0;
-
-    // The process's service, from activation on (null before; a global reset clears it).
-    static void Activate(std::shared_ptr<LocalNotifications> service);
-    static LocalNotifications* Active();
 };
 
 }  // namespace grue
