@@ -18,7 +18,8 @@ void Direrav::KillPlayer() {
         Rigidbody& body = *player->rb;
         // A living Grue's body may only rise and fall (its glide owns the cells); the dead one is
         // thrown along the row, so it must be free to go there.
-        if (PlayerStatus::playStatus == PlayStatus::Dead) body.constraints &= ~RigidbodyConstraints::FreezePositionZ;
+        if (PlayerStatus::playStatus == PlayStatus::Dead)
+            body.constraints &= ~RigidbodyConstraints::FreezePositionZ;
         body.AddForce(glm::vec3(0.0f, pushForceY, pushForceZ * facingZ));
     }
     if (player && player->m_transform) {

@@ -2,15 +2,15 @@
 
 #include <memory>
 
+#include "platform/audio/SoundSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "player/Player.h"
 #include "state/GameEnums.h"
 
 namespace grue {
 
 class AudioClip;
-class Player;
-class SoundSource;
 
 // The Direrav waits on a safe floor beside an obstacle. Its watch zone (`ObserverDirerav`) winds
 // up the strike; the strike itself comes from the attack animation, which calls these methods at

@@ -2,15 +2,15 @@
 
 #include <memory>
 
+#include "creatures/Direrav.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/routine/Routine.h"
 
 namespace grue {
 
-class Animator;
 class AudioClip;
-class Direrav;
 
 // The Direrav's watch zone, a trigger volume in front of it. A character inside it while the run
 // is played is marked in reach and, unless a strike is already under way, the Direrav winds up:

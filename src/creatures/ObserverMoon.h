@@ -2,17 +2,17 @@
 
 #include <memory>
 
+#include "platform/anim/Animator.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/routine/Routine.h"
+#include "player/KillPlayerOnTouch.h"
+#include "world/MovingObject.h"
 
 namespace grue {
 
-class Animator;
 class AudioClip;
-class KillPlayerOnTouch;
-class MovingObject;
-class SoundSource;
 
 // The Moon's watch zone, a trigger volume ahead of it on its row. A character coming into it while
 // the run is played stops the Moon for good and makes it bite; the bite animation's kill goes

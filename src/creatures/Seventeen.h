@@ -1,14 +1,13 @@
 #pragma once
 
+#include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/TweenState.h"
+#include "world/MovingObject.h"
 #include "world/RowObjectKinds.h"
 
 namespace grue {
-
-class Animator;
-class MovingObject;
 
 // The Seventeen walks along its row like the traffic (its object carries a MovingObject), at its
 // template's own height and at its own pace. Meeting another Seventeen on the row (its
