@@ -196,7 +196,7 @@ void DressDirerav(SceneObject& direrav, MonsterStyle style) {
     const float shoulderY = 8.0f * kVoxel;
     const float armLength = 6.0f * kVoxel;
     for (float side : {-1.0f, 1.0f}) {
-        AddJoint(look, side < 0.0f ? "ArmL" : "ArmR", {side * 4.6f * kVoxel, shoulderY, 0.4f * kVoxel},
+        AddJoint(look, side < 0.0f ? "ArmL" : "ArmR", {side * 4.0f * kVoxel, shoulderY, 0.4f * kVoxel},
                  BruteArm(k), armLength);
     }
 }
