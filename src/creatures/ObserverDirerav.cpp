@@ -1,26 +1,17 @@
 #include "creatures/ObserverDirerav.h"
 
 #include "creatures/Direrav.h"
+#include "creatures/TouchedPlayer.h"
 #include "effects/SoundManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
-#include "platform/physics/Collider.h"
-#include "player/Player.h"
 #include "state/PlayerStatus.h"
 
 namespace grue {
-namespace {
-
-Player* PlayerOf(Collider& other) {
-    SceneObject* object = other.gameObject();
-    return object ? object->GetComponentInParent<Player>() : nullptr;
-}
-
-}  // namespace
 
 void ObserverDirerav::Watch(Collider& other) {
     if (PlayerStatus::playStatus != PlayStatus::Playing || !direrav) return;
-    Player* player = PlayerOf(other);
+    Player* player = TouchedPlayer(other);
     if (!player) return;
     direrav->player = player;
     direrav->playerInRange = true;
@@ -30,7 +21,7 @@ void ObserverDirerav::Watch(Collider& other) {
 }
 
 void ObserverDirerav::OnTriggerExit(Collider& other) {
-    if (direrav && PlayerOf(other)) direrav->playerInRange = false;
+    if (direrav && TouchedPlayer(other)) direrav->playerInRange = false;
 }
 
 Routine ObserverDirerav::Attack() {

@@ -1,24 +1,15 @@
 #include "creatures/ObserverMoon.h"
 
+#include "creatures/TouchedPlayer.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/SceneObject.h"
-#include "platform/physics/Collider.h"
 #include "player/KillPlayerOnTouch.h"
-#include "player/Player.h"
 #include "state/PlayerStatus.h"
 #include "world/MovingObject.h"
 
 namespace grue {
-namespace {
-
-Player* PlayerOf(Collider& other) {
-    SceneObject* object = other.gameObject();
-    return object ? object->GetComponentInParent<Player>() : nullptr;
-}
-
-}  // namespace
 
 void ObserverMoon::Start() {
     if (audioSource) movingSE = audioSource->clip();
@@ -26,7 +17,7 @@ void ObserverMoon::Start() {
 
 void ObserverMoon::OnTriggerEnter(Collider& other) {
     if (PlayerStatus::playStatus != PlayStatus::Playing) return;
-    Player* player = PlayerOf(other);
+    Player* player = TouchedPlayer(other);
     if (!player) return;
     if (kill) kill->player = player;
     // Nothing starts a Moon again once it has seen its prey.
@@ -43,7 +34,7 @@ void ObserverMoon::OnTriggerEnter(Collider& other) {
 }
 
 void ObserverMoon::OnTriggerExit(Collider& other) {
-    if (kill && PlayerOf(other)) kill->playerInRange = false;
+    if (kill && TouchedPlayer(other)) kill->playerInRange = false;
 }
 
 Routine ObserverMoon::BackToMovingSE() {
