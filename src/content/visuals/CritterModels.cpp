@@ -32,8 +32,8 @@ struct CritterColours {
 
 CritterColours ColoursOf(MonsterStyle style) {
     switch (style) {
-        case MonsterStyle::Mushroom:  // a mossy bramble troll, an orange walker, a pale moon
-            return {{0.34f, 0.52f, 0.24f, 1.0f},
+        case MonsterStyle::Mushroom:  // a slate rock troll among the greens, an orange walker, a pale moon
+            return {{0.42f, 0.46f, 0.6f, 1.0f},
                     {0.92f, 0.86f, 0.7f, 1.0f},
                     {0.96f, 0.58f, 0.2f, 1.0f},
                     {0.98f, 0.93f, 0.58f, 1.0f},
