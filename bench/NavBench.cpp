@@ -81,9 +81,12 @@ void BM_NavRebuildMainThread(benchmark::State& state) {
     }
     state.counters["polygons"] = built.polygons;
 }
+// Each timed rebuild needs an untimed build before it, thousands of times a rebuild's own cost:
+// a fixed count keeps the run to seconds.
 BENCHMARK(BM_NavRebuildMainThread)
     ->ArgsProduct({{10, 20, 40}, {10, 20}})
     ->ArgNames({"rows", "cell_cm"})
+    ->Iterations(200)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string_view>
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/Engine.h"
@@ -27,7 +29,7 @@ constexpr float kSpawnSpread = 2.0f;
 // to there.
 constexpr float kCharacterHeight = 1.0f;
 // What a player hops onto for a reward.
-constexpr const char* kPickupTags[] = {"IdeaRidadazuv", "MagicCircle"};
+constexpr std::string_view kPickupTags[] = {"IdeaRidadazuv", "MagicCircle"};
 
 SceneObject* RowAt(int x) {
     return TerrainGenerator::Instance ? TerrainGenerator::Instance->RowAt(x) : nullptr;
@@ -173,18 +175,23 @@ void AutoPlayerForecast::ReadThreats() {
     }
 }
 
-// Wherever the strip puts them, pickups are found by their tags.
+// The strip lays pickups among a row's objects; creatures' rewards may stand among its creatures.
 void AutoPlayerForecast::ReadPickups() {
-    for (Row& row : rows_) row.pickup.fill(false);
-    for (const char* tag : kPickupTags) {
-        for (const SceneObject* pickup : Engine::Current().FindGameObjectsWithTag(tag)) {
-            if (pickup->destroyed() || !pickup->activeInHierarchy()) continue;
-            glm::vec3 at = pickup->position();
-            int x = static_cast<int>(Nearest(at.x));
-            int cell = static_cast<int>(Nearest(at.z));
-            auto i = static_cast<std::size_t>(x - firstX_);
-            if (i >= rows_.size() || std::abs(cell) > kEdgeCell || taken_.contains({x, cell})) continue;
-            rows_[i].pickup[static_cast<std::size_t>(cell + kEdgeCell)] = true;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        rows_[i].pickup.fill(false);
+        if (!rows_[i].present) continue;
+        int x = firstX_ + static_cast<int>(i);
+        for (const char* holderName : {"ObjectHolder", "EnemyHolder"}) {
+            SceneObject* holder = RowAt(x)->Find(holderName);
+            if (!holder) continue;
+            for (const auto& pickup : holder->children()) {
+                if (pickup->destroyed() || !pickup->activeSelf()) continue;
+                if (std::find(std::begin(kPickupTags), std::end(kPickupTags), pickup->tag) == std::end(kPickupTags))
+                    continue;
+                int cell = static_cast<int>(Nearest(pickup->position().z));
+                if (std::abs(cell) > kEdgeCell || taken_.contains({x, cell})) continue;
+                rows_[i].pickup[static_cast<std::size_t>(cell + kEdgeCell)] = true;
+            }
         }
     }
 }

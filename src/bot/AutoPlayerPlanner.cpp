@@ -337,8 +337,7 @@ void AutoPlayerPlanner::Search(const Forecast& view, const Footing& from) {
 std::uint32_t AutoPlayerPlanner::Reach(const Forecast& view, const Node& node, bool waited) {
     bool fresh = false;
     // On quiet ground waiting is free: a later arrival at a cell adds nothing to the first one
-    // and its waits.
-    // A later arrival that took more pickups on its way is kept, though.
+    // and its waits, unless it took more pickups on its way.
     std::uint32_t* place = nullptr;
     if (!waited && !view.IsExposed(node.at.x)) {
         place = &Slot(view, node, false, fresh);
