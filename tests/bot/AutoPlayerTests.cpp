@@ -142,8 +142,8 @@ void Threaten(HopWorld& w, glm::vec3 centre, glm::vec3 half) {
 
 std::vector<RowSpec> OpenGround(int rows) { return std::vector<RowSpec>(static_cast<std::size_t>(rows), Road()); }
 
-// A creature's reach straight ahead, or over a whole row but for one cell: the bot goes round it
-// and never stands inside it.
+// A creature's reach straight ahead, over a whole row but for one cell, or over many rows: the
+// bot goes round it and never stands inside it.
 TEST(AutoPlayer, KeepsOutOfACreaturesReach) {
     struct Case {
         const char* what;
@@ -153,11 +153,12 @@ TEST(AutoPlayer, KeepsOutOfACreaturesReach) {
     const Case cases[] = {
         {"straight ahead", {2.0f, 0.5f, 0.0f}, {0.5f, 0.5f, 1.5f}},
         {"a row open at one cell", {2.0f, 0.5f, -3.25f}, {0.5f, 0.5f, 7.0f}},
+        {"a watch five cells square", {4.0f, 0.5f, 0.0f}, {2.5f, 1.0f, 2.5f}},
     };
     for (const Case& c : cases) {
-        HopWorld w(OpenGround(6));
+        HopWorld w(OpenGround(9));
         Threaten(w, c.centre, c.half);
-        Outcome out = Play(w, 5.0f, 30.0);
+        Outcome out = Play(w, 8.0f, 30.0);
         EXPECT_TRUE(out.reached) << c.what;
         for (auto [x, cell] : out.stoodOn) {
             glm::vec3 d = glm::abs(glm::vec3(x, 0.5f, cell) - c.centre);
