@@ -165,6 +165,7 @@ std::shared_ptr<TerrainPattern> Build(const ThemeRecipe& recipe) {
         {SafeFloorObjType::MagicCircle, MakeMagicCircle(), recipe.magicCircleProb},
     };
     pattern->light = looks.MakeLight();
+    pattern->backdrop = looks.MakeBackdrop();
     pattern->postEffect = MakeThemePostEffect(theme);
     return pattern;
 }
