@@ -51,47 +51,113 @@ void VoxelGrid::Fill(glm::ivec3 from, glm::ivec3 to, std::uint8_t colour) {
             for (int x = lo.x; x <= hi.x; ++x) Set({x, y, z}, colour);
 }
 
-std::shared_ptr<Mesh> MakeVoxelMesh(const VoxelGrid& grid) {
+namespace {
+
+// One face of a cell open to the air: its colour and how open each corner is (0-3, see kOcclusion).
+struct Face {
+    std::uint8_t colour = 0;  // 0: no face
+    std::uint8_t open[4] = {3, 3, 3, 3};
+
+    // A face lit evenly over its corners looks the same cut in one piece with its like neighbours.
+    bool even() const { return open[0] == open[1] && open[1] == open[2] && open[2] == open[3]; }
+    bool SameLook(const Face& other) const { return colour == other.colour && open[0] == other.open[0]; }
+};
+
+const int kCornerSigns[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+
+// Builds the faces of the grid, one slice of one facing at a time, joining neighbouring faces of
+// the same look into rectangles, so a flat side of one colour costs two triangles instead of two a
+// cell. Faces with a crease shading across them stay single. `shapeOnly` joins every face of a
+// slice whatever its colour and shading: the outline a shadow needs.
+std::shared_ptr<Mesh> BuildFaces(const VoxelGrid& grid, bool shapeOnly) {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     glm::ivec3 size = grid.size();
     float s = grid.voxelSize();
     glm::vec3 pivot(size.x * 0.5f, 0.0f, size.z * 0.5f);
     auto filled = [&](glm::ivec3 c) { return grid.At(c) != 0 ? 1 : 0; };
+    std::vector<Face> slice;
+    std::vector<bool> done;
 
-    for (int y = 0; y < size.y; ++y)
-        for (int z = 0; z < size.z; ++z)
-            for (int x = 0; x < size.x; ++x) {
-                glm::ivec3 cell(x, y, z);
-                std::uint8_t index = grid.At(cell);
-                if (index == 0) continue;
-                const glm::vec4& colour = grid.colour(index);
-                for (int axis = 0; axis < 3; ++axis) {
-                    int u = (axis + 1) % 3, w = (axis + 2) % 3;
-                    for (int side : {-1, 1}) {
-                        glm::ivec3 normal(0);
-                        normal[axis] = side;
+    for (int axis = 0; axis < 3; ++axis) {
+        int u = (axis + 1) % 3, w = (axis + 2) % 3;
+        slice.assign(static_cast<std::size_t>(size[u]) * size[w], Face{});
+        for (int side : {-1, 1}) {
+            glm::ivec3 normal(0);
+            normal[axis] = side;
+            for (int d = 0; d < size[axis]; ++d) {
+                auto at = [&](int a, int b) -> Face& {
+                    return slice[static_cast<std::size_t>(b) * size[u] + a];
+                };
+                for (int b = 0; b < size[w]; ++b)
+                    for (int a = 0; a < size[u]; ++a) {
+                        glm::ivec3 cell(0);
+                        cell[axis] = d;
+                        cell[u] = a;
+                        cell[w] = b;
+                        Face& face = at(a, b);
+                        face = Face{};
+                        std::uint8_t index = grid.At(cell);
                         glm::ivec3 front = cell + normal;
-                        if (filled(front)) continue;
-                        glm::vec3 corners[4];
-                        glm::vec4 colours[4];
-                        const int signs[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+                        if (index == 0 || filled(front)) continue;
+                        face.colour = shapeOnly ? 1 : index;
+                        if (shapeOnly) continue;
                         for (int i = 0; i < 4; ++i) {
                             glm::ivec3 du(0), dw(0);
-                            du[u] = signs[i][0];
-                            dw[w] = signs[i][1];
+                            du[u] = kCornerSigns[i][0];
+                            dw[w] = kCornerSigns[i][1];
                             int side1 = filled(front + du), side2 = filled(front + dw);
                             int corner = filled(front + du + dw);
-                            int open = side1 && side2 ? 0 : 3 - (side1 + side2 + corner);
-                            glm::vec3 p = glm::vec3(cell) + 0.5f + 0.5f * glm::vec3(normal + du + dw);
+                            face.open[i] =
+                                static_cast<std::uint8_t>(side1 && side2 ? 0 : 3 - (side1 + side2 + corner));
+                        }
+                    }
+                done.assign(slice.size(), false);
+                for (int b = 0; b < size[w]; ++b)
+                    for (int a = 0; a < size[u]; ++a) {
+                        const Face& face = at(a, b);
+                        if (face.colour == 0 || done[static_cast<std::size_t>(b) * size[u] + a]) continue;
+                        auto joins = [&](int a2, int b2) {
+                            return face.even() && !done[static_cast<std::size_t>(b2) * size[u] + a2] &&
+                                   at(a2, b2).even() && at(a2, b2).SameLook(face);
+                        };
+                        int width = 1, height = 1;
+                        while (a + width < size[u] && joins(a + width, b)) ++width;
+                        auto rowJoins = [&](int b2) {
+                            for (int i = 0; i < width; ++i)
+                                if (!joins(a + i, b2)) return false;
+                            return true;
+                        };
+                        while (b + height < size[w] && rowJoins(b + height)) ++height;
+                        for (int j = 0; j < height; ++j)
+                            for (int i = 0; i < width; ++i)
+                                done[static_cast<std::size_t>(b + j) * size[u] + a + i] = true;
+
+                        const glm::vec4& colour = shapeOnly ? glm::vec4(1.0f) : grid.colour(face.colour);
+                        glm::vec3 corners[4];
+                        glm::vec4 colours[4];
+                        for (int i = 0; i < 4; ++i) {
+                            glm::vec3 p(0.0f);
+                            p[axis] = static_cast<float>(d + (side > 0 ? 1 : 0));
+                            p[u] = static_cast<float>(kCornerSigns[i][0] < 0 ? a : a + width);
+                            p[w] = static_cast<float>(kCornerSigns[i][1] < 0 ? b : b + height);
                             corners[i] = (p - pivot) * s;
-                            colours[i] = glm::vec4(glm::vec3(colour) * kOcclusion[open], colour.a);
+                            colours[i] = glm::vec4(glm::vec3(colour) * kOcclusion[face.open[i]], colour.a);
                         }
                         MeshShapes::AddQuad(vertices, indices, corners, glm::vec3(normal), colours);
                     }
-                }
             }
+        }
+    }
     return std::make_shared<Mesh>(std::move(vertices), std::move(indices));
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> MakeVoxelMesh(const VoxelGrid& grid) {
+    auto mesh = BuildFaces(grid, false);
+    mesh->SetCasterShape(BuildFaces(grid, true));
+    return mesh;
 }
 
 std::shared_ptr<SceneObject> MakeVoxelModel(std::string name, const VoxelGrid& grid) {

@@ -221,7 +221,8 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items, std::size_t first
         } else {
             shadowPrograms_[item.dissolving]->shader.Use();
         }
-        meshes_.Bind(item.renderer->mesh, frame_);
+        const std::shared_ptr<const Mesh>& own = item.renderer->mesh;
+        meshes_.Bind(own.get() == item.mesh ? own : own->casterShape(), frame_);
         meshes_.BindInstances(firstInstance + begin);
         // The view mirrors z, which turns every triangle's winding; a mirrored object turns it back.
         glFrontFace(item.mirrored ? GL_CCW : GL_CW);
