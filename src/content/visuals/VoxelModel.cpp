@@ -65,98 +65,122 @@ struct Face {
 
 const int kCornerSigns[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
 
-// Builds the faces of the grid, one slice of one facing at a time, joining neighbouring faces of
+// Builds the faces of a grid, one slice of one facing at a time, joining neighbouring faces of
 // the same look into rectangles, so a flat side of one colour costs two triangles instead of two a
 // cell. Faces with a crease shading across them stay single. `shapeOnly` joins every face of a
 // slice whatever its colour and shading: the outline a shadow needs.
-std::shared_ptr<Mesh> BuildFaces(const VoxelGrid& grid, bool shapeOnly) {
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
-    glm::ivec3 size = grid.size();
-    float s = grid.voxelSize();
-    glm::vec3 pivot(size.x * 0.5f, 0.0f, size.z * 0.5f);
-    auto filled = [&](glm::ivec3 c) { return grid.At(c) != 0 ? 1 : 0; };
-    std::vector<Face> slice;
-    std::vector<bool> done;
+class FaceBuilder {
+public:
+    FaceBuilder(const VoxelGrid& grid, bool shapeOnly)
+        : grid_(grid), shapeOnly_(shapeOnly), pivot_(grid.size().x * 0.5f, 0.0f, grid.size().z * 0.5f) {}
 
-    for (int axis = 0; axis < 3; ++axis) {
-        int u = (axis + 1) % 3, w = (axis + 2) % 3;
-        slice.assign(static_cast<std::size_t>(size[u]) * size[w], Face{});
-        for (int side : {-1, 1}) {
-            glm::ivec3 normal(0);
-            normal[axis] = side;
-            for (int d = 0; d < size[axis]; ++d) {
-                auto at = [&](int a, int b) -> Face& {
-                    return slice[static_cast<std::size_t>(b) * size[u] + a];
-                };
-                for (int b = 0; b < size[w]; ++b)
-                    for (int a = 0; a < size[u]; ++a) {
-                        glm::ivec3 cell(0);
-                        cell[axis] = d;
-                        cell[u] = a;
-                        cell[w] = b;
-                        Face& face = at(a, b);
-                        face = Face{};
-                        std::uint8_t index = grid.At(cell);
-                        glm::ivec3 front = cell + normal;
-                        if (index == 0 || filled(front)) continue;
-                        face.colour = shapeOnly ? 1 : index;
-                        if (shapeOnly) continue;
-                        for (int i = 0; i < 4; ++i) {
-                            glm::ivec3 du(0), dw(0);
-                            du[u] = kCornerSigns[i][0];
-                            dw[w] = kCornerSigns[i][1];
-                            int side1 = filled(front + du), side2 = filled(front + dw);
-                            int corner = filled(front + du + dw);
-                            face.open[i] =
-                                static_cast<std::uint8_t>(side1 && side2 ? 0 : 3 - (side1 + side2 + corner));
-                        }
-                    }
-                done.assign(slice.size(), false);
-                for (int b = 0; b < size[w]; ++b)
-                    for (int a = 0; a < size[u]; ++a) {
-                        const Face& face = at(a, b);
-                        if (face.colour == 0 || done[static_cast<std::size_t>(b) * size[u] + a]) continue;
-                        auto joins = [&](int a2, int b2) {
-                            return face.even() && !done[static_cast<std::size_t>(b2) * size[u] + a2] &&
-                                   at(a2, b2).even() && at(a2, b2).SameLook(face);
-                        };
-                        int width = 1, height = 1;
-                        while (a + width < size[u] && joins(a + width, b)) ++width;
-                        auto rowJoins = [&](int b2) {
-                            for (int i = 0; i < width; ++i)
-                                if (!joins(a + i, b2)) return false;
-                            return true;
-                        };
-                        while (b + height < size[w] && rowJoins(b + height)) ++height;
-                        for (int j = 0; j < height; ++j)
-                            for (int i = 0; i < width; ++i)
-                                done[static_cast<std::size_t>(b + j) * size[u] + a + i] = true;
-
-                        const glm::vec4& colour = shapeOnly ? glm::vec4(1.0f) : grid.colour(face.colour);
-                        glm::vec3 corners[4];
-                        glm::vec4 colours[4];
-                        for (int i = 0; i < 4; ++i) {
-                            glm::vec3 p(0.0f);
-                            p[axis] = static_cast<float>(d + (side > 0 ? 1 : 0));
-                            p[u] = static_cast<float>(kCornerSigns[i][0] < 0 ? a : a + width);
-                            p[w] = static_cast<float>(kCornerSigns[i][1] < 0 ? b : b + height);
-                            corners[i] = (p - pivot) * s;
-                            colours[i] = glm::vec4(glm::vec3(colour) * kOcclusion[face.open[i]], colour.a);
-                        }
-                        MeshShapes::AddQuad(vertices, indices, corners, glm::vec3(normal), colours);
-                    }
+    std::shared_ptr<Mesh> Build() {
+        glm::ivec3 size = grid_.size();
+        for (axis_ = 0; axis_ < 3; ++axis_) {
+            u_ = (axis_ + 1) % 3;
+            w_ = (axis_ + 2) % 3;
+            for (int side : {-1, 1}) {
+                normal_ = glm::ivec3(0);
+                normal_[axis_] = side;
+                for (int depth = 0; depth < size[axis_]; ++depth) {
+                    FillSlice(depth);
+                    JoinSlice(depth + (side > 0 ? 1 : 0));
+                }
             }
         }
+        return std::make_shared<Mesh>(std::move(vertices_), std::move(indices_));
     }
-    return std::make_shared<Mesh>(std::move(vertices), std::move(indices));
-}
+
+private:
+    int Filled(glm::ivec3 c) const { return grid_.At(c) != 0 ? 1 : 0; }
+    std::size_t Index(int a, int b) const { return static_cast<std::size_t>(b) * grid_.size()[u_] + a; }
+
+    // The faces of one layer of cells that look along the normal.
+    void FillSlice(int depth) {
+        glm::ivec3 size = grid_.size();
+        slice_.assign(static_cast<std::size_t>(size[u_]) * size[w_], Face{});
+        for (int b = 0; b < size[w_]; ++b)
+            for (int a = 0; a < size[u_]; ++a) {
+                glm::ivec3 cell(0);
+                cell[axis_] = depth;
+                cell[u_] = a;
+                cell[w_] = b;
+                std::uint8_t index = grid_.At(cell);
+                glm::ivec3 front = cell + normal_;
+                if (index == 0 || Filled(front)) continue;
+                Face& face = slice_[Index(a, b)];
+                face.colour = shapeOnly_ ? 1 : index;
+                if (shapeOnly_) continue;
+                for (int i = 0; i < 4; ++i) {
+                    glm::ivec3 du(0), dw(0);
+                    du[u_] = kCornerSigns[i][0];
+                    dw[w_] = kCornerSigns[i][1];
+                    int side1 = Filled(front + du), side2 = Filled(front + dw);
+                    int corner = Filled(front + du + dw);
+                    face.open[i] =
+                        static_cast<std::uint8_t>(side1 && side2 ? 0 : 3 - (side1 + side2 + corner));
+                }
+            }
+    }
+
+    // Covers the slice's faces with rectangles, each grown along u and then along w as far as
+    // its look reaches; `plane` is where the faces lie along the axis.
+    void JoinSlice(int plane) {
+        glm::ivec3 size = grid_.size();
+        done_.assign(slice_.size(), false);
+        for (int b = 0; b < size[w_]; ++b)
+            for (int a = 0; a < size[u_]; ++a) {
+                const Face& face = slice_[Index(a, b)];
+                if (face.colour == 0 || done_[Index(a, b)]) continue;
+                auto joins = [&](int a2, int b2) {
+                    const Face& other = slice_[Index(a2, b2)];
+                    return face.even() && !done_[Index(a2, b2)] && other.even() && other.SameLook(face);
+                };
+                int width = 1, height = 1;
+                while (a + width < size[u_] && joins(a + width, b)) ++width;
+                auto rowJoins = [&](int b2) {
+                    for (int i = 0; i < width; ++i)
+                        if (!joins(a + i, b2)) return false;
+                    return true;
+                };
+                while (b + height < size[w_] && rowJoins(b + height)) ++height;
+                for (int j = 0; j < height; ++j)
+                    for (int i = 0; i < width; ++i) done_[Index(a + i, b + j)] = true;
+                AddRectangle(face, plane, {a, b}, {a + width, b + height});
+            }
+    }
+
+    void AddRectangle(const Face& face, int plane, glm::ivec2 from, glm::ivec2 to) {
+        glm::vec4 colour = shapeOnly_ ? glm::vec4(1.0f) : grid_.colour(face.colour);
+        glm::vec3 corners[4];
+        glm::vec4 colours[4];
+        for (int i = 0; i < 4; ++i) {
+            glm::vec3 p(0.0f);
+            p[axis_] = static_cast<float>(plane);
+            p[u_] = static_cast<float>(kCornerSigns[i][0] < 0 ? from.x : to.x);
+            p[w_] = static_cast<float>(kCornerSigns[i][1] < 0 ? from.y : to.y);
+            corners[i] = (p - pivot_) * grid_.voxelSize();
+            colours[i] = glm::vec4(glm::vec3(colour) * kOcclusion[face.open[i]], colour.a);
+        }
+        MeshShapes::AddQuad(vertices_, indices_, corners, glm::vec3(normal_), colours);
+    }
+
+    const VoxelGrid& grid_;
+    bool shapeOnly_;
+    glm::vec3 pivot_;
+    int axis_ = 0, u_ = 1, w_ = 2;
+    glm::ivec3 normal_{0};
+    std::vector<Face> slice_;
+    std::vector<bool> done_;
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+};
 
 }  // namespace
 
 std::shared_ptr<Mesh> MakeVoxelMesh(const VoxelGrid& grid) {
-    auto mesh = BuildFaces(grid, false);
-    mesh->SetCasterShape(BuildFaces(grid, true));
+    auto mesh = FaceBuilder(grid, false).Build();
+    mesh->SetCasterShape(FaceBuilder(grid, true).Build());
     return mesh;
 }
 
