@@ -274,13 +274,12 @@ TEST(GlShaders, EveryVariantBuildsForDesktopAndPhones) {
         EXPECT_EQ(GlShader::CurrentDialect(), profile.dialect);
         for (int directional = 0; directional <= 2; ++directional) {
             for (int points : {0, 4}) {
-                for (int parts = 0; parts < 32; ++parts) {
+                for (int parts = 0; parts < 16; ++parts) {
                     bool shadows = (parts & 1) != 0;
-                    bool softShadows = (parts & 8) != 0;
-                    if ((shadows && directional == 0) || (softShadows && !shadows)) continue;
-                    ShaderSources::LitFeatures f{directional,         points,           shadows,
-                                                 softShadows ? 4 : 1, (parts & 2) != 0, (parts & 4) != 0};
-                    f.grade = (parts & 16) != 0;
+                    if (shadows && directional == 0) continue;
+                    ShaderSources::LitFeatures f{directional, points, shadows, (parts & 2) != 0,
+                                                 (parts & 4) != 0};
+                    f.grade = (parts & 8) != 0;
                     EXPECT_NO_THROW(
                         GlShader(ShaderSources::LitVertex(f), ShaderSources::LitFragment(f), profile.dialect))
                         << directional << " directional, " << points << " point, parts " << parts;

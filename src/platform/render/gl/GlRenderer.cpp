@@ -22,9 +22,6 @@ constexpr float kShadowStrength = 0.75f;
 // covers only the ground in view, about 20 m by 15 m, so this gives texels of a few centimetres.
 constexpr int kShadowMapSize = 512;
 constexpr int kSmallestShadowMap = 256;
-// Below full render scale a pixel covers more of a shadow texel than the soft filter's blur:
-// one lookup looks the same there and costs a quarter.
-constexpr int kSoftShadowTaps = 4;
 constexpr std::int64_t kSweepInterval = 120;
 
 GLuint MakeBuffer() {
@@ -145,7 +142,6 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<MeshRenderer
                    glm::mat4(1.0f),
                    LightingOf(lights),
                    1.0f / static_cast<float>(mapSize)};
-    if (renderScale() >= 1.0f) pass.lighting.shadowTaps = kSoftShadowTaps;
     pass.lighting.grade = grade_.has_value();
     if (!(pass.lighting == preparedLighting_)) {
         litPrograms_.Prepare(pass.lighting);

@@ -233,24 +233,17 @@ in vec3 vShaded;
 layout(location = 0) out vec4 fragColour;
 )";
 
-// Each lookup is one depth compare filtered by the hardware across four texels. Four of them a
-// texel and a half apart (SHADOW_TAPS 4) blur the edge over about three texels, so voxel shadows
-// fall soft instead of in steps; one is the cheap form for the lower quality levels.
+// One lookup a pixel, each a depth compare the hardware filters across four texels. The four
+// pixels of each 2 x 2 block look a texel and a half apart, so a block averages what four
+// lookups a pixel would give: the voxel shadows' edges blur over about three texels instead of
+// falling in steps, at a quarter of the cost.
 constexpr const char* kLitFragmentMain = R"(
 #if SHADOWS
 float Shadow() {
     vec3 p = vShadowPosition;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-#if SHADOW_TAPS == 4
-    vec2 d = uShadowTexel * 0.75;
-    float lit = texture(uShadowMap, vec3(p.xy + vec2(-d.x, -d.y), p.z)) +
-                texture(uShadowMap, vec3(p.xy + vec2(d.x, -d.y), p.z)) +
-                texture(uShadowMap, vec3(p.xy + vec2(-d.x, d.y), p.z)) +
-                texture(uShadowMap, vec3(p.xy + vec2(d.x, d.y), p.z));
-    return mix(1.0, lit * 0.25, uShadowStrength);
-#else
-    return mix(1.0, texture(uShadowMap, p), uShadowStrength);
-#endif
+    vec2 corner = mod(floor(gl_FragCoord.xy), 2.0) * 2.0 - 1.0;
+    return mix(1.0, texture(uShadowMap, vec3(p.xy + corner * uShadowTexel * 0.75, p.z)), uShadowStrength);
 }
 #endif
 void main() {
@@ -363,9 +356,8 @@ void main() {
 std::string Defines(const LitFeatures& f) {
     return "#define DIRECTIONAL_LIGHTS " + std::to_string(f.directionalLights) + "\n#define POINT_LIGHTS " +
            std::to_string(f.pointLights) + "\n#define SHADOWS " + (f.shadows ? "1" : "0") +
-           "\n#define SHADOW_TAPS " + std::to_string(f.shadowTaps) + "\n#define DISSOLVE " +
-           (f.dissolve ? "1" : "0") + "\n#define TEXTURED " + (f.textured ? "1" : "0") + "\n#define GRADE " +
-           (f.grade ? "1" : "0") + "\n";
+           "\n#define DISSOLVE " + (f.dissolve ? "1" : "0") + "\n#define TEXTURED " +
+           (f.textured ? "1" : "0") + "\n#define GRADE " + (f.grade ? "1" : "0") + "\n";
 }
 
 std::string DissolveDefine(bool dissolve) {

@@ -12,7 +12,6 @@ struct LitFeatures {
     int directionalLights = 0;  // 0 to 2; the first casts the shadow when `shadows` is on
     int pointLights = 0;        // 0 to 4
     bool shadows = false;
-    int shadowTaps = 1;  // 1 or 4 filtered lookups of the shadow map a pixel
     bool dissolve = false;
     bool textured = false;
     bool grade = false;  // the scene's post-process profile, applied to each pixel drawn
