@@ -31,6 +31,19 @@ TEST(VoxelModel, OnlyFacesOpenToTheAirAreBuilt) {
     EXPECT_EQ(MakeVoxelMesh(grid)->indices().size(), 10u * 6u);
 }
 
+// A model seen from one side only keeps the facings asked for, in its look and its caster shape.
+TEST(VoxelModel, FacingsLeftOutAreNotBuilt) {
+    VoxelGrid grid({3, 1, 2}, 1.0f);
+    grid.Fill({0, 0, 0}, {2, 0, 1}, grid.AddColour({1, 0, 0, 1}));
+    auto mesh = MakeVoxelMesh(grid, kFacingUp | kFacingLeft);
+    for (const Mesh* built : std::initializer_list<const Mesh*>{mesh.get(), mesh->casterShape().get()}) {
+        ASSERT_NE(built, nullptr);
+        EXPECT_EQ(built->indices().size(), 2u * 6u);
+        for (const Vertex& v : built->vertices())
+            EXPECT_TRUE(v.normal == glm::vec3(0, 1, 0) || v.normal == glm::vec3(-1, 0, 0));
+    }
+}
+
 // The colour and shading at a point of a face: the mesh's vertex colours interpolated over the
 // triangle that holds it.
 std::optional<glm::vec4> ColourAt(const Mesh& mesh, const glm::vec3& point, const glm::vec3& normal) {

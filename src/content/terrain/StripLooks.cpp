@@ -60,6 +60,9 @@ constexpr float kFillLight = 0.3f;
 // Unit-voxel rows, 55 cells across, in alternating colours and darker off the strip. A floor is
 // one row (its shade comes with the row's place); the ground past the strip's ends is many, with
 // every odd one (counting the first as odd or even) shaded as the strip's own rows are.
+// The camera looks down the strip from behind and never past its sides, so a slab keeps only its
+// top and the side toward the camera, which shows over a river; its bottom, its far side and its
+// ends (far outside the view, and turned away from it) are left out.
 std::shared_ptr<const Mesh> FloorSlab(const glm::vec4& light, const glm::vec4& dark, int rows = 1,
                                       bool firstRowOdd = false) {
     const float oddShade = RowShade().oddRowShade;
@@ -77,7 +80,7 @@ std::shared_ptr<const Mesh> FloorSlab(const glm::vec4& light, const glm::vec4& d
             bool outside = std::abs(z) > kPlayableHalfWidth;
             grid.Set({x, 0, z + kLookHalfWidth}, colours[odd][outside][(z & 1) != 0]);
         }
-    return MakeVoxelMesh(grid);
+    return MakeVoxelMesh(grid, kFacingUp | kFacingLeft);
 }
 
 // The river's surface, as wide as a row: mostly the water's colour, with deeper and shallower

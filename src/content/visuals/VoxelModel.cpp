@@ -71,8 +71,11 @@ const int kCornerSigns[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
 // slice whatever its colour and shading: the outline a shadow needs.
 class FaceBuilder {
 public:
-    FaceBuilder(const VoxelGrid& grid, bool shapeOnly)
-        : grid_(grid), shapeOnly_(shapeOnly), pivot_(grid.size().x * 0.5f, 0.0f, grid.size().z * 0.5f) {}
+    FaceBuilder(const VoxelGrid& grid, bool shapeOnly, std::uint8_t facings)
+        : grid_(grid),
+          shapeOnly_(shapeOnly),
+          facings_(facings),
+          pivot_(grid.size().x * 0.5f, 0.0f, grid.size().z * 0.5f) {}
 
     std::shared_ptr<Mesh> Build() {
         glm::ivec3 size = grid_.size();
@@ -80,6 +83,7 @@ public:
             u_ = (axis_ + 1) % 3;
             w_ = (axis_ + 2) % 3;
             for (int side : {-1, 1}) {
+                if ((facings_ & (1 << (axis_ * 2 + (side > 0 ? 1 : 0)))) == 0) continue;
                 normal_ = glm::ivec3(0);
                 normal_[axis_] = side;
                 for (int depth = 0; depth < size[axis_]; ++depth) {
@@ -167,6 +171,7 @@ private:
 
     const VoxelGrid& grid_;
     bool shapeOnly_;
+    std::uint8_t facings_;
     glm::vec3 pivot_;
     int axis_ = 0, u_ = 1, w_ = 2;
     glm::ivec3 normal_{0};
@@ -178,9 +183,9 @@ private:
 
 }  // namespace
 
-std::shared_ptr<Mesh> MakeVoxelMesh(const VoxelGrid& grid) {
-    auto mesh = FaceBuilder(grid, false).Build();
-    mesh->SetCasterShape(FaceBuilder(grid, true).Build());
+std::shared_ptr<Mesh> MakeVoxelMesh(const VoxelGrid& grid, std::uint8_t facings) {
+    auto mesh = FaceBuilder(grid, false, facings).Build();
+    mesh->SetCasterShape(FaceBuilder(grid, true, facings).Build());
     return mesh;
 }
 

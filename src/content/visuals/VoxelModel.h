@@ -40,12 +40,24 @@ private:
     std::vector<glm::vec4> palette_;
 };
 
+// The ways a face can look, to choose which a mesh keeps: a model seen only from one side can
+// leave out the faces that side never shows.
+enum VoxelFacing : std::uint8_t {
+    kFacingLeft = 1 << 0,  // -x
+    kFacingRight = 1 << 1,
+    kFacingDown = 1 << 2,  // -y
+    kFacingUp = 1 << 3,
+    kFacingBack = 1 << 4,  // -z
+    kFacingForward = 1 << 5,
+    kAllFacings = (1 << 6) - 1,
+};
+
 // One mesh of the grid's visible faces, its pivot at the bottom centre. Faces between two filled
 // cells are left out, and each corner is darkened by the cells around it (ambient occlusion),
 // which gives the soft creases of a voxel model. Evenly lit neighbouring faces of one colour are
 // joined into rectangles. The mesh carries its caster shape: the outline alone, joined whatever
-// the colours, for the shadow map.
-std::shared_ptr<Mesh> MakeVoxelMesh(const VoxelGrid& grid);
+// the colours, for the shadow map. Only faces whose facing is in `facings` are built, in either.
+std::shared_ptr<Mesh> MakeVoxelMesh(const VoxelGrid& grid, std::uint8_t facings = kAllFacings);
 // An object showing the grid with its own lit material.
 std::shared_ptr<SceneObject> MakeVoxelModel(std::string name, const VoxelGrid& grid);
 
