@@ -140,6 +140,21 @@ TEST_F(GlRendererTest, ARequestedCaptureArrivesFramesLaterAsTheFrameOfTheRequest
     EXPECT_FALSE(renderer_->TryTakeCapture());  // one picture a request
 }
 
+// A frame without a camera (the start scene) leaves the window black, whatever it showed before,
+// and its capture still has the quality level's size.
+TEST_F(GlRendererTest, WithoutACameraTheWindowIsBlack) {
+    Box({6, 0, 0}, {0, 1, 0, 1})->gameObject()->localScale = glm::vec3(1, 10, 10);
+    renderer_->SetRenderScale(0.5f);
+    ASSERT_EQ(Draw().At(24, 48), glm::u8vec4(0, 255, 0, 255));
+    test_.engine().FindWithTag(Camera::kMainCameraTag)->SetActive(false);
+    Image shot = Draw();
+    ASSERT_EQ(shot.width(), 48);
+    ASSERT_EQ(shot.height(), 96);
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            ASSERT_EQ(shot.At(x, y), glm::u8vec4(0, 0, 0, 255)) << x << "," << y;
+}
+
 TEST_F(GlRendererTest, ThePlayedGlitchCoversTheSceneThroughTheInterface) {
     // The interface draws over the 3D picture and takes its textures from the renderer.
     UISystem ui(test_.engine());

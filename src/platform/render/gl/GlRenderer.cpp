@@ -78,26 +78,30 @@ GlRenderer::~GlRenderer() {
 
 void GlRenderer::Render() {
     ++frame_;
-    target_.BindAtSize(screenSize());
-    screenReader_.Reserve(target_.size());
+    screenReader_.Reserve(screenSize());
     std::vector<Camera*> cameras = engine().FindObjectsOfType<Camera>();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     if (cameras.empty()) {
+        // No 3D picture (the start scene): the window is cleared black where it stands, so the
+        // first frame waits for no post or blit shader to be built.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, outputSize().x, outputSize().y);
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        target_.BindAtSize(screenSize());
+        std::vector<MeshRenderer*> renderers = engine().FindObjectsOfType<MeshRenderer>();
+        grade_ = Grade();
+        for (const Camera* camera : cameras) DrawCamera(*camera, renderers);
+        Present(postChain_.Run(target_, FramePasses()));
     }
-    std::vector<MeshRenderer*> renderers = engine().FindObjectsOfType<MeshRenderer>();
-    grade_ = Grade();
-    for (const Camera* camera : cameras) DrawCamera(*camera, renderers);
-
-    Present(postChain_.Run(target_, FramePasses()));
     drawn_ = true;
     // The interface draws onto the window at its own pixels, whatever the 3D picture's scale.
     for (OverlayPass* pass : overlayPasses()) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, outputSize().x, outputSize().y);
-        pass->DrawOverlay(target_.size(), outputSize());
+        pass->DrawOverlay(screenSize(), outputSize());
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (frame_ % kSweepInterval == 0) {
@@ -358,7 +362,7 @@ std::optional<Image> GlRenderer::TryTakeCapture() {
 GLuint GlRenderer::PictureToRead() {
     // The window's picture, interface and all, brought to the game's screen size; before the
     // first frame, the blank screen.
-    glm::ivec2 size = drawn_ ? target_.size() : screenSize();
+    glm::ivec2 size = screenSize();
     captureTarget_.BindAtSize(size);
     if (drawn_) {
         glm::ivec2 window = outputSize();
