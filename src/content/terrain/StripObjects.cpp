@@ -18,8 +18,6 @@ constexpr float kCreatureSize = 0.8f;
 // The tank stands 1.2 above its rows, on the seam between them, and spans both.
 constexpr glm::vec3 kTankSize{1.6f, 1.0f, 1.6f};
 constexpr glm::vec3 kTankCenter{0.0f, -0.7f, 0.0f};
-constexpr float kPickupSize = 0.5f;
-constexpr glm::vec3 kMagicCircleSize{0.9f, 0.05f, 0.9f};
 
 std::shared_ptr<SceneObject> Tagged(std::string name, const char* tag) {
     auto object = SceneObject::Create(std::move(name));
@@ -67,24 +65,10 @@ std::shared_ptr<SceneObject> MakeTank(std::string name) {
     return tank;
 }
 
-std::shared_ptr<SceneObject> MakeIdeaRidadazuv() {
-    auto pickup = Tagged("IdeaRidadazuv", "IdeaRidadazuv");
-    AddTriggerBox(*pickup, glm::vec3(kPickupSize));
-    DressPickup(*pickup);
-    return pickup;
-}
-
 std::shared_ptr<SceneObject> MakeMonster(std::string name) {
     auto monster = Tagged(std::move(name), "Enemy");
     AddKinematicBox(*monster, {kCreatureSize, 1.0f, kCreatureSize});
     return monster;
-}
-
-std::shared_ptr<SceneObject> MakeMagicCircle() {
-    auto circle = Tagged("MagicCircle", "MagicCircle");
-    AddTriggerBox(*circle, kMagicCircleSize);
-    DressMagicCircle(*circle);
-    return circle;
 }
 
 std::shared_ptr<SceneObject> MakeMarkCharacter(std::string name) {

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/audio/GameSounds.h"
+#include "content/creatures/IdeaRidadazuvObject.h"
+#include "content/creatures/MagicCircleObject.h"
 #include "content/terrain/RowTemplates.h"
 #include "content/terrain/StripLooks.h"
 #include "content/terrain/StripObjects.h"

@@ -1,0 +1,102 @@
+#include "content/creatures/PickupEffects.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/particles/ParticleSystem.h"
+
+namespace grue {
+namespace {
+
+const glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
+const glm::vec4 kPaleGold{1.0f, 0.95f, 0.7f, 0.0f};
+const glm::vec4 kViolet{0.62f, 0.35f, 1.0f, 1.0f};
+const glm::vec4 kPaleViolet{0.9f, 0.85f, 1.0f, 0.0f};
+const glm::vec4 kPink{1.0f, 0.4f, 0.72f, 1.0f};
+const glm::vec4 kPalePink{1.0f, 0.85f, 0.95f, 0.0f};
+
+// A one-shot that shines and stays where it burst.
+ParticleSystem& NewBurst(std::shared_ptr<SceneObject>& object, const char* name, float duration) {
+    object = SceneObject::Create(name);
+    auto& e = *object->AddComponent<ParticleSystem>();
+    e.loop = false;
+    e.duration = duration;
+    e.space = ParticleSpace::World;
+    e.glows = true;
+    return e;
+}
+
+}  // namespace
+
+std::shared_ptr<SceneObject> MakeCoinSparkleEffect() {
+    std::shared_ptr<SceneObject> object;
+    ParticleSystem& e = NewBurst(object, "CoinSparkle", 0.25f);
+    e.bursts = {{0.0f, 26}};
+    e.rateOverTime = 30.0f;
+    e.shape = ParticleShape::Sphere;
+    e.radius = 0.2f;
+    e.startLifetime = {0.45f, 0.8f};
+    e.startSpeed = {0.8f, 1.8f};
+    e.startSize = {0.05f, 0.09f};
+    e.endSizeFactor = 0.2f;
+    e.startColor = kGold;
+    e.endColor = kPaleGold;
+    // Sparks drift upward as they fade.
+    e.gravity = -1.2f;
+    return object;
+}
+
+std::shared_ptr<SceneObject> MakeCircleCoinEffect() {
+    std::shared_ptr<SceneObject> object;
+    ParticleSystem& e = NewBurst(object, "CircleCoin", 0.5f);
+    e.bursts = {{0.0f, 40}};
+    e.rateOverTime = 60.0f;
+    e.shape = ParticleShape::Cone;
+    e.coneAngle = 22.0f;
+    e.radius = 0.25f;
+    e.startLifetime = {0.8f, 1.2f};
+    e.startSpeed = {3.0f, 4.5f};
+    e.startSize = {0.08f, 0.13f};
+    e.endSizeFactor = 0.5f;
+    e.startColor = kGold;
+    e.endColor = kPaleGold;
+    e.gravity = 9.8f;
+    return object;
+}
+
+std::shared_ptr<SceneObject> MakeCircleClearEffect() {
+    std::shared_ptr<SceneObject> object;
+    ParticleSystem& e = NewBurst(object, "CircleClear", 0.3f);
+    e.bursts = {{0.0f, 160}};
+    e.rateOverTime = 120.0f;
+    // Nearly flat: the wave runs out along the floor, rows and lanes alike.
+    e.shape = ParticleShape::Cone;
+    e.coneAngle = 86.0f;
+    e.radius = 0.4f;
+    e.startLifetime = {0.7f, 1.1f};
+    e.startSpeed = {6.0f, 9.0f};
+    e.startSize = {0.12f, 0.2f};
+    e.endSizeFactor = 0.3f;
+    e.startColor = kViolet;
+    e.endColor = kPaleViolet;
+    e.gravity = -0.6f;
+    e.maxParticles = 400;
+    return object;
+}
+
+std::shared_ptr<SceneObject> MakeCircleFascinationEffect() {
+    std::shared_ptr<SceneObject> object;
+    ParticleSystem& e = NewBurst(object, "CircleFascination", 1.5f);
+    e.bursts = {{0.0f, 20}};
+    e.rateOverTime = 50.0f;
+    e.shape = ParticleShape::Sphere;
+    e.radius = 0.6f;
+    e.startLifetime = {1.0f, 1.6f};
+    e.startSpeed = {0.3f, 0.8f};
+    e.startSize = {0.07f, 0.12f};
+    e.endSizeFactor = 0.3f;
+    e.startColor = kPink;
+    e.endColor = kPalePink;
+    e.gravity = -1.5f;
+    return object;
+}
+
+}  // namespace grue
