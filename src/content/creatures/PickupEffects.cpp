@@ -8,10 +8,10 @@ namespace {
 
 const glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
 const glm::vec4 kPaleGold{1.0f, 0.95f, 0.7f, 0.0f};
-const glm::vec4 kViolet{0.62f, 0.35f, 1.0f, 1.0f};
-const glm::vec4 kPaleViolet{0.9f, 0.85f, 1.0f, 0.0f};
-const glm::vec4 kPink{1.0f, 0.4f, 0.72f, 1.0f};
-const glm::vec4 kPalePink{1.0f, 0.85f, 0.95f, 0.0f};
+const glm::vec4 kViolet{0.55f, 0.22f, 1.0f, 1.0f};
+const glm::vec4 kPaleViolet{0.82f, 0.62f, 1.0f, 0.0f};
+const glm::vec4 kPink{1.0f, 0.3f, 0.66f, 1.0f};
+const glm::vec4 kPalePink{1.0f, 0.55f, 0.85f, 0.0f};
 
 // A one-shot that shines and stays where it burst.
 ParticleSystem& NewBurst(std::shared_ptr<SceneObject>& object, const char* name, float duration) {
@@ -73,8 +73,8 @@ std::shared_ptr<SceneObject> MakeCircleClearEffect() {
     e.radius = 0.4f;
     e.startLifetime = {0.7f, 1.1f};
     e.startSpeed = {6.0f, 9.0f};
-    e.startSize = {0.12f, 0.2f};
-    e.endSizeFactor = 0.3f;
+    e.startSize = {0.14f, 0.22f};
+    e.endSizeFactor = 0.4f;
     e.startColor = kViolet;
     e.endColor = kPaleViolet;
     e.gravity = -0.6f;
@@ -85,13 +85,13 @@ std::shared_ptr<SceneObject> MakeCircleClearEffect() {
 std::shared_ptr<SceneObject> MakeCircleFascinationEffect() {
     std::shared_ptr<SceneObject> object;
     ParticleSystem& e = NewBurst(object, "CircleFascination", 1.5f);
-    e.bursts = {{0.0f, 20}};
-    e.rateOverTime = 50.0f;
+    e.bursts = {{0.0f, 30}};
+    e.rateOverTime = 70.0f;
     e.shape = ParticleShape::Sphere;
     e.radius = 0.6f;
     e.startLifetime = {1.0f, 1.6f};
     e.startSpeed = {0.3f, 0.8f};
-    e.startSize = {0.07f, 0.12f};
+    e.startSize = {0.09f, 0.15f};
     e.endSizeFactor = 0.3f;
     e.startColor = kPink;
     e.endColor = kPalePink;

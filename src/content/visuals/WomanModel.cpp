@@ -9,24 +9,23 @@
 namespace grue {
 namespace {
 
-// 12 x 16 x 8 voxels of 0.06: 0.72 wide, 0.96 tall.
+// 14 x 18 x 10 voxels of 0.06: 0.84 wide and 1.08 tall, a little taller than the creatures.
 constexpr float kVoxel = 0.06f;
-const glm::ivec3 kSize{12, 16, 8};
+const glm::ivec3 kSize{14, 18, 10};
 // The creatures' centres stand half a unit above the floor.
 constexpr float kFeetY = -0.5f;
 
 const glm::vec4 kSkin{0.99f, 0.84f, 0.72f, 1.0f};
-const glm::vec4 kDress{0.88f, 0.16f, 0.32f, 1.0f};
-const glm::vec4 kDressFold{0.74f, 0.1f, 0.25f, 1.0f};
-const glm::vec4 kBelt{1.0f, 0.8f, 0.3f, 1.0f};
+const glm::vec4 kDress{0.92f, 0.12f, 0.3f, 1.0f};
+const glm::vec4 kDressFold{0.78f, 0.08f, 0.24f, 1.0f};
+const glm::vec4 kHem{1.0f, 0.95f, 0.97f, 1.0f};
 const glm::vec4 kShoe{0.6f, 0.05f, 0.15f, 1.0f};
-const glm::vec4 kHair{0.42f, 0.2f, 0.1f, 1.0f};
-const glm::vec4 kHairShine{0.58f, 0.3f, 0.15f, 1.0f};
+const glm::vec4 kHair{1.0f, 0.8f, 0.32f, 1.0f};
+const glm::vec4 kHairShade{0.88f, 0.64f, 0.2f, 1.0f};
+const glm::vec4 kBow{1.0f, 0.42f, 0.74f, 1.0f};
 const glm::vec4 kEye{0.12f, 0.08f, 0.1f, 1.0f};
 const glm::vec4 kLips{0.9f, 0.15f, 0.25f, 1.0f};
 const glm::vec4 kBlush{1.0f, 0.62f, 0.62f, 1.0f};
-const glm::vec4 kFlower{1.0f, 0.55f, 0.8f, 1.0f};
-const glm::vec4 kFlowerHeart{1.0f, 0.92f, 0.4f, 1.0f};
 
 // An upright ellipse of cells at height y round the grid's vertical axis.
 void Ring(PropCanvas& c, int y, float rx, float rz, const glm::vec4& colour) {
@@ -38,47 +37,45 @@ void Ring(PropCanvas& c, int y, float rx, float rz, const glm::vec4& colour) {
         }
 }
 
+// Seen mostly from above, she has to read by her outline: a wide red gown with a white hem, and
+// a small golden head with a pink bow in the middle of it.
 VoxelGrid WomanVoxels() {
     PropCanvas c(kSize, kVoxel);
-    // Shoes and legs.
-    c.Box({3, 0, 3}, {4, 0, 5}, kShoe);
-    c.Box({7, 0, 3}, {8, 0, 5}, kShoe);
-    c.Box({3, 1, 3}, {4, 3, 4}, kSkin);
-    c.Box({7, 1, 3}, {8, 3, 4}, kSkin);
-    // A skirt flaring out below a belted waist, and the bodice.
-    for (int y = 4; y <= 7; ++y) {
-        float step = static_cast<float>(y - 4);
-        Ring(c, y, 5.6f - 0.6f * step, 3.6f - 0.35f * step, kDress);
+    // Shoes peeping out under the gown.
+    c.Box({5, 0, 6}, {6, 1, 7}, kShoe);
+    c.Box({8, 0, 6}, {9, 1, 7}, kShoe);
+    c.Box({5, 0, 4}, {9, 1, 5}, kSkin);
+    // A gown flaring out from the waist, with a white hem.
+    Ring(c, 2, 6.9f, 4.9f, kHem);
+    for (int y = 3; y <= 8; ++y) {
+        float step = static_cast<float>(y - 3) / 5.0f;
+        Ring(c, y, 6.6f - 3.6f * step, 4.6f - 2.4f * step, kDress);
     }
-    c.Recolour(kDressFold, [](glm::ivec3 p) { return p.y <= 6 && (p.x + p.z) % 3 == 0; });
-    Ring(c, 8, 2.6f, 1.9f, kBelt);
-    Ring(c, 9, 2.9f, 2.0f, kDress);
-    Ring(c, 10, 3.1f, 2.0f, kDress);
-    // Arms down the sides, hands at the skirt.
-    c.Box({2, 6, 3}, {2, 10, 4}, kSkin);
-    c.Box({9, 6, 3}, {9, 10, 4}, kSkin);
-    c.Box({2, 10, 3}, {2, 10, 4}, kDress);
-    c.Box({9, 10, 3}, {9, 10, 4}, kDress);
-    // Neck and head.
-    c.Box({5, 11, 3}, {6, 11, 4}, kSkin);
-    c.Box({3, 12, 2}, {8, 15, 6}, kSkin);
-    // Long hair: over the crown, down the sides to the jaw and down the back to the waist.
-    c.Box({3, 15, 1}, {8, 15, 6}, kHair);
-    c.Box({2, 11, 1}, {2, 15, 5}, kHair);
-    c.Box({9, 11, 1}, {9, 15, 5}, kHair);
-    c.Box({3, 7, 1}, {8, 14, 2}, kHair);
-    c.Box({3, 14, 6}, {4, 14, 6}, kHair);  // a fringe swept to one side
-    c.Recolour(kHairShine, [](glm::ivec3 p) { return p.y == 15 && VoxelHash(p) % 3 == 0; });
-    // The face, on the +z side.
-    c.Set({4, 13, 6}, kEye);
-    c.Set({7, 13, 6}, kEye);
-    c.Set({7, 14, 6}, kEye);  // lashes of a wink's other eye
-    c.Set({4, 12, 6}, kBlush);
-    c.Set({7, 12, 6}, kBlush);
-    c.Box({5, 12, 6}, {6, 12, 6}, kLips);
-    // A flower tucked into the hair.
-    c.Box({9, 14, 4}, {10, 15, 5}, kFlower);
-    c.Set({10, 15, 5}, kFlowerHeart);
+    c.Recolour(kDressFold, [](glm::ivec3 p) { return p.y >= 3 && p.y <= 7 && (p.x + p.z) % 3 == 0; });
+    Ring(c, 9, 2.8f, 2.0f, kDress);
+    Ring(c, 10, 3.0f, 2.1f, kDress);
+    Ring(c, 11, 3.2f, 2.1f, kDress);
+    // Arms at the sides, hands on the gown.
+    c.Box({3, 8, 4}, {3, 11, 5}, kSkin);
+    c.Box({10, 8, 4}, {10, 11, 5}, kSkin);
+    // Neck and head, the face on the +z side.
+    c.Box({6, 12, 4}, {7, 12, 5}, kSkin);
+    c.Box({4, 13, 2}, {9, 16, 7}, kSkin);
+    c.Set({5, 15, 7}, kEye);
+    c.Set({8, 15, 7}, kEye);
+    c.Set({5, 14, 7}, kBlush);
+    c.Set({8, 14, 7}, kBlush);
+    c.Box({6, 13, 7}, {7, 13, 7}, kLips);
+    // Golden hair over the crown and the sides, falling down the back.
+    c.Box({4, 17, 2}, {9, 17, 7}, kHair);
+    c.Box({3, 12, 2}, {3, 17, 6}, kHair);
+    c.Box({10, 12, 2}, {10, 17, 6}, kHair);
+    c.Box({4, 9, 1}, {9, 16, 2}, kHair);
+    c.Box({4, 16, 7}, {6, 16, 7}, kHair);  // a fringe swept to one side
+    c.Recolour(kHairShade, [](glm::ivec3 p) { return p.z <= 2 && VoxelHash(p) % 3 == 0; });
+    // A big bow on top.
+    c.Box({4, 17, 4}, {9, 17, 5}, kBow);
+    c.Box({6, 17, 3}, {7, 17, 6}, kBow);
     return c.grid();
 }
 
