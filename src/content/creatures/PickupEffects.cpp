@@ -8,6 +8,7 @@ namespace {
 
 const glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
 const glm::vec4 kPaleGold{1.0f, 0.95f, 0.7f, 0.0f};
+const glm::vec4 kFadingGold{1.0f, 0.7f, 0.15f, 0.0f};
 const glm::vec4 kViolet{0.55f, 0.22f, 1.0f, 1.0f};
 const glm::vec4 kPaleViolet{0.82f, 0.62f, 1.0f, 0.0f};
 const glm::vec4 kPink{1.0f, 0.3f, 0.66f, 1.0f};
@@ -29,16 +30,16 @@ ParticleSystem& NewBurst(std::shared_ptr<SceneObject>& object, const char* name,
 std::shared_ptr<SceneObject> MakeCoinSparkleEffect() {
     std::shared_ptr<SceneObject> object;
     ParticleSystem& e = NewBurst(object, "CoinSparkle", 0.25f);
-    e.bursts = {{0.0f, 26}};
-    e.rateOverTime = 30.0f;
+    e.bursts = {{0.0f, 36}};
+    e.rateOverTime = 40.0f;
     e.shape = ParticleShape::Sphere;
     e.radius = 0.2f;
-    e.startLifetime = {0.45f, 0.8f};
-    e.startSpeed = {0.8f, 1.8f};
-    e.startSize = {0.05f, 0.09f};
-    e.endSizeFactor = 0.2f;
+    e.startLifetime = {0.6f, 1.0f};
+    e.startSpeed = {1.2f, 2.4f};
+    e.startSize = {0.08f, 0.14f};
+    e.endSizeFactor = 0.25f;
     e.startColor = kGold;
-    e.endColor = kPaleGold;
+    e.endColor = kFadingGold;
     // Sparks drift upward as they fade.
     e.gravity = -1.2f;
     return object;
@@ -54,7 +55,7 @@ std::shared_ptr<SceneObject> MakeCircleCoinEffect() {
     e.radius = 0.25f;
     e.startLifetime = {0.8f, 1.2f};
     e.startSpeed = {3.0f, 4.5f};
-    e.startSize = {0.08f, 0.13f};
+    e.startSize = {0.1f, 0.16f};
     e.endSizeFactor = 0.5f;
     e.startColor = kGold;
     e.endColor = kPaleGold;

@@ -73,9 +73,10 @@ VoxelGrid WomanVoxels() {
     c.Box({4, 9, 1}, {9, 16, 2}, kHair);
     c.Box({4, 16, 7}, {6, 16, 7}, kHair);  // a fringe swept to one side
     c.Recolour(kHairShade, [](glm::ivec3 p) { return p.z <= 2 && VoxelHash(p) % 3 == 0; });
-    // A big bow on top.
-    c.Box({4, 17, 4}, {9, 17, 5}, kBow);
-    c.Box({6, 17, 3}, {7, 17, 6}, kBow);
+    // A big bow on top: two loops and the knot between them.
+    c.Box({4, 17, 3}, {5, 17, 6}, kBow);
+    c.Box({8, 17, 3}, {9, 17, 6}, kBow);
+    c.Box({6, 17, 4}, {7, 17, 5}, kBow);
     return c.grid();
 }
 
