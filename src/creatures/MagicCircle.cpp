@@ -41,6 +41,14 @@ double DeltaTime() {
     return Engine::Current().clock().deltaTime();
 }
 
+// What the clear and the illusion run on: an object of their own in the scene, which they remove
+// when they are over.
+class Spell : public Cloneable<Spell> {};
+
+Spell& NewSpell(const char* name) {
+    return *Engine::Current().CreateObject(name)->AddComponent<Spell>();
+}
+
 // The object or the first of its descendants, in hierarchy order, that carries the tag.
 SceneObject* FirstTagged(SceneObject& object, const std::string& tag) {
     if (object.tag == tag) return &object;
@@ -67,13 +75,19 @@ void MagicCircle::OnTriggerEnter(Collider& other) {
             PlayOnce(womanSE);
             Play(fascinationEffect);
             if (profile) profile->MagicCircleLustCount(profile->MagicCircleLustCount() + 1);
-            StartCoroutine(WomanIllusion());
+            if (womanModel) {
+                Spell& spell = NewSpell("WomanIllusion");
+                spell.StartCoroutine(WomanIllusion(spell.gameObject(), womanModel, illusionSec));
+            }
             break;
         case ProbType::clear:
             PlayOnce(clearSE);
             Play(disappearEffect);
             if (profile) profile->MagicCircleVanishCount(profile->MagicCircleVanishCount() + 1);
-            StartCoroutine(DestroyEnemies());
+            {
+                Spell& spell = NewSpell("DestroyEnemies");
+                spell.StartCoroutine(DestroyEnemies(spell.gameObject(), enemyDisappearSec));
+            }
             break;
         case ProbType::coin:
             PlayOnce(coinSE);
@@ -91,13 +105,16 @@ void MagicCircle::OnTriggerEnter(Collider& other) {
 // the dissolve time is up. The time decides the end, not any one object's material: a car that
 // drives off the strip or a row trimmed behind the character mid-dissolve takes its objects
 // with it, and the others must still go rather than stay invisible and deadly.
-Routine MagicCircle::DestroyEnemies() {
+Routine MagicCircle::DestroyEnemies(Ref<SceneObject> spell, float enemyDisappearSec) {
     std::vector<Ref<SceneObject>> enemies;
     Engine& engine = Engine::Current();
     for (const std::string& tag : {std::string(kEnemyTag), std::string(kEnemyTag) + kWomanSuffix}) {
         for (SceneObject* enemy : engine.FindGameObjectsWithTag(tag)) enemies.emplace_back(enemy);
     }
-    if (enemies.empty()) co_return;
+    if (enemies.empty()) {
+        engine.Destroy(spell.get());
+        co_return;
+    }
     // Summed in double: sixty float frame times of 1/60 s fall just short of one second.
     double t = 0.0;
     float dissolve = 0.0f;
@@ -111,31 +128,33 @@ Routine MagicCircle::DestroyEnemies() {
     for (const Ref<SceneObject>& enemy : enemies) {
         if (enemy) Engine::Current().Destroy(enemy.get());
     }
+    Engine::Current().Destroy(spell.get());
 }
 
 // Converting every frame catches what comes onto the strip while the illusion lasts.
-Routine MagicCircle::WomanIllusion() {
+Routine MagicCircle::WomanIllusion(Ref<SceneObject> spell, std::shared_ptr<SceneObject> womanModel,
+                                   float illusionSec) {
     double t = 0.0;
     while (t < illusionSec) {
-        ChangeModelToWomanByTag(kEnemyTag);
-        ChangeModelToWomanByTag(kNpcTag);
+        ChangeModelToWomanByTag(*womanModel, kEnemyTag);
+        ChangeModelToWomanByTag(*womanModel, kNpcTag);
         t += DeltaTime();
         co_await Wait::Frame();
     }
     DestroyWomanInModelByTag(kEnemyTag);
     DestroyWomanInModelByTag(kNpcTag);
+    Engine::Current().Destroy(spell.get());
 }
 
-void MagicCircle::ChangeModelToWomanByTag(const std::string& tag) {
-    if (!womanModel) return;
+void MagicCircle::ChangeModelToWomanByTag(const SceneObject& womanModel, const std::string& tag) {
     Engine& engine = Engine::Current();
     for (SceneObject* object : engine.FindGameObjectsWithTag(tag)) {
         ModelUtil::SetDissolve(object, 1.0f);
         // She faces the way the object goes, turned only about the vertical.
         float yaw = object->forward().z > 0.0f ? 0.0f : 180.0f;
         SceneObject* woman =
-            engine.Instantiate(*womanModel, object->position(), QuaternionFromEuler({0.0f, yaw, 0.0f}), object);
-        woman->SetName(womanModel->name() + kCloneSuffix);
+            engine.Instantiate(womanModel, object->position(), QuaternionFromEuler({0.0f, yaw, 0.0f}), object);
+        woman->SetName(womanModel.name() + kCloneSuffix);
         if (object->GetComponent<VozadeDuriRaz>()) woman->localScale = glm::vec3(kTankWomanScale);
         object->tag = tag + kWomanSuffix;
     }

@@ -19,6 +19,8 @@ class SceneObject;
 // by weight: coins, the vanishing of every hostile object on the strip, or a few seconds in which
 // every hostile object and every non-player character looks like a woman. Then it fades away,
 // used. A broken outcome table raises "WTF?" and leaves the circle waiting for the next step.
+// The clear and the illusion run on an object of their own in the scene, so they end as they
+// should even when the circle's row is trimmed behind a quick player before they are over.
 class MagicCircle : public Cloneable<MagicCircle> {
 public:
     enum class ProbType { coin = 0, clear = 1, woman = 2 };
@@ -49,10 +51,12 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
 private:
-    Routine DestroyEnemies();
-    Routine WomanIllusion();
-    void ChangeModelToWomanByTag(const std::string& tag);
-    void DestroyWomanInModelByTag(const std::string& tag);
+    // Each runs on the scene object `spell` and removes it when it is over.
+    static Routine DestroyEnemies(Ref<SceneObject> spell, float enemyDisappearSec);
+    static Routine WomanIllusion(Ref<SceneObject> spell, std::shared_ptr<SceneObject> womanModel,
+                                 float illusionSec);
+    static void ChangeModelToWomanByTag(const SceneObject& womanModel, const std::string& tag);
+    static void DestroyWomanInModelByTag(const std::string& tag);
 };
 
 }  // namespace grue

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -238,6 +239,31 @@ TEST(MagicCircle, AClearWhoseFirstObjectGoesEarlyStillTakesTheRest) {
         EXPECT_LT(Value(*second, Material::kDissolveOffset), 1.0f);
         s.w.t.StepSeconds(kEnemyDisappearSec / 2 + 0.05);
         EXPECT_FALSE(second) << "it stayed on the strip, invisible and deadly";
+    }
+}
+
+// A quick player is twenty rows on before a spell is over, and the row that carried the circle is
+// trimmed meanwhile: the spell still ends as it would have.
+TEST(MagicCircle, ASpellOutlivesTheRowOfItsCircle) {
+    for (ProbType outcome : {ProbType::woman, ProbType::clear}) {
+        SCOPED_TRACE(static_cast<int>(outcome));
+        CircleWorld s;
+        MagicCircle* circle = s.AddCircle({{outcome, 1}});
+        Ref<SceneObject> car = s.Creature("Enemy", {2.0f, 0.5f, 4.0f});
+        s.Touch(*circle);
+        s.w.t.Step();
+        Engine::Current().Destroy(circle->gameObject());
+        s.w.t.StepSeconds(std::max(kIllusionSec, kEnemyDisappearSec) + 0.1);
+        EXPECT_EQ(Engine::Current().Find(outcome == ProbType::clear ? "DestroyEnemies" : "WomanIllusion"), nullptr)
+            << "the spell took its object away with it";
+        if (outcome == ProbType::clear) {
+            EXPECT_FALSE(car);
+            continue;
+        }
+        ASSERT_TRUE(car);
+        EXPECT_EQ(car->tag, "Enemy");
+        EXPECT_EQ(Value(*car, Material::kDissolveOffset), 0.0f);
+        EXPECT_EQ(Woman(*car), nullptr);
     }
 }
 

@@ -9,8 +9,8 @@ namespace {
 const glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
 const glm::vec4 kPaleGold{1.0f, 0.95f, 0.7f, 0.0f};
 const glm::vec4 kFadingGold{1.0f, 0.7f, 0.15f, 0.0f};
-const glm::vec4 kViolet{0.55f, 0.22f, 1.0f, 1.0f};
-const glm::vec4 kPaleViolet{0.82f, 0.62f, 1.0f, 0.0f};
+const glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+const glm::vec4 kFadingViolet{0.55f, 0.25f, 1.0f, 0.0f};
 const glm::vec4 kPink{1.0f, 0.3f, 0.66f, 1.0f};
 const glm::vec4 kPalePink{1.0f, 0.55f, 0.85f, 0.0f};
 
@@ -76,8 +76,8 @@ std::shared_ptr<SceneObject> MakeCircleClearEffect() {
     e.startSpeed = {6.0f, 9.0f};
     e.startSize = {0.14f, 0.22f};
     e.endSizeFactor = 0.4f;
-    e.startColor = kViolet;
-    e.endColor = kPaleViolet;
+    e.startColor = kWhite;
+    e.endColor = kFadingViolet;
     e.gravity = -0.6f;
     e.maxParticles = 400;
     return object;
