@@ -243,10 +243,6 @@ void StripLooks::DressTank(SceneObject& tank) const {
     AddLook(tank, TankVoxels(), {0.0f, kTankLookY, 0.0f});
 }
 
-void StripLooks::DressMonster(SceneObject& monster) const {
-    AddLook(monster, MonsterVoxels(look_.monster), {0.0f, kStandingLookY, 0.0f});
-}
-
 std::shared_ptr<SceneObject> StripLooks::MakeLight() const {
     auto light = SceneObject::Create("ThemeLight");
     auto* ambient = light->AddComponent<AmbientLight>();
