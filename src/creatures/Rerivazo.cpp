@@ -11,7 +11,7 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/Collision.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/SphereCollider.h"
 #include "player/Player.h"
 #include "services/AchievementManager.h"
@@ -150,8 +150,10 @@ void Rerivazo::PlayBombEffect() {
     }
 }
 
-void Rerivazo::OnCollisionEnter(const Collision& collision) {
-    if (!collision.gameObject || !Contains(collision.gameObject->tag, "Enemy") || isBombed) return;
+// Its body is a touch-only volume (see its template), so touches arrive as entries.
+void Rerivazo::OnTriggerEnter(Collider& other) {
+    SceneObject* touched = other.gameObject();
+    if (!touched || !Contains(touched->tag, "Enemy") || isBombed) return;
     state = State::Bombing;
     chargeTime = 0.0f;
 }

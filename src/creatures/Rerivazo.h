@@ -66,7 +66,7 @@ public:
 
     void Awake() override;
     void Update() override;
-    void OnCollisionEnter(const Collision& collision) override;
+    void OnTriggerEnter(Collider& other) override;
 
 private:
     float DistanceToCharacter() const;

@@ -128,13 +128,11 @@ TEST(Rerivazo, ARockBetweenThemHidesTheCharacterUntilItGoes) {
 TEST(Rerivazo, AnEnemyTouchingAnIdleOneSetsItOffAtOnce) {
     Field f({3.0f, 0.5f, 4.0f});
     f.w.t.Step();
-    // Something hostile the physics moves bumps into it.
-    SceneObject* bumper = f.Enemy({3.0f, 0.5f, 5.5f});
-    auto* body = bumper->GetComponent<Rigidbody>();
-    body->isKinematic = false;
-    body->SetVelocity({0.0f, 0.0f, -3.0f});
+    // A car driving along, as cars do, under its script.
+    SceneObject* car = f.Enemy({3.0f, 0.5f, 5.5f});
     bool sawCharge = false;
     for (int frame = 0; frame < 60 && !f.r->isBombed; ++frame) {
+        car->Translate({0.0f, 0.0f, -0.05f});
         f.w.t.Step();
         sawCharge |= f.r->audioSource->clip() == f.r->chargeSE;
     }

@@ -12,6 +12,7 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "player/Player.h"
 #include "world/StandingPlace.h"
@@ -39,6 +40,14 @@ constexpr float kAgentTurning = 360.0f;
 // Its middle stands this far above the floor, where the strip puts its creatures.
 constexpr float kStandingHeight = 0.5f;
 const glm::vec3 kBodySize{0.8f, 1.0f, 0.8f};
+
+// A zone that rides the creature on a body of its own: what enters it is told to the zone alone,
+// not to the creature's body, which listens for touches of its own.
+void GiveOwnBody(SceneObject& zone) {
+    auto* body = zone.AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+}
 
 // An orange flash of voxels flung out of a ball, cooling into dark smoke as it falls.
 void AddExplosion(SceneObject& creature, Rerivazo& rerivazo) {
@@ -68,6 +77,7 @@ void AddWatchZone(SceneObject& creature, Rerivazo& rerivazo, Animator& animator)
     auto* zone = object->AddComponent<BoxCollider>();
     zone->isTrigger = true;
     zone->size = kWatchZoneSize;
+    GiveOwnBody(*object);
     auto* observer = object->AddComponent<ObserverRerivazo>();
     observer->animator = &animator;
     observer->rerivazo = &rerivazo;
@@ -79,6 +89,7 @@ void AddBlastZone(SceneObject& creature, Rerivazo& rerivazo) {
     auto object = SceneObject::Create("Detector");
     auto* blast = object->AddComponent<SphereCollider>();
     blast->isTrigger = true;
+    GiveOwnBody(*object);
     object->AddComponent<DetectorRerivazo>()->rerivazo = &rerivazo;
     object->SetParent(&creature, false);
     rerivazo.bombCollider = blast;
@@ -90,7 +101,11 @@ std::shared_ptr<SceneObject> MakeRerivazo(std::string name, MonsterStyle style) 
     auto creature = SceneObject::Create(std::move(name));
     creature->tag = "Enemy";
     // Creatures are moved by their scripts and must be seen by trigger volumes: a kinematic body.
+    // Its box only feels touches: two kinematic bodies never report a contact, and a car or
+    // another creature running into it must set it off. The character passes through rather
+    // than perching on a walking bomb.
     AddKinematicBox(*creature, kBodySize);
+    creature->GetComponent<BoxCollider>()->isTrigger = true;
     creature->AddComponent<StandingPlace>();
     DressRerivazo(*creature, style, kStandingHeight);
     auto* animator = creature->GetComponent<Animator>();

@@ -26,14 +26,15 @@ struct Coat {
     glm::vec4 feet;
 };
 
+// Dark as a bomb, so it stands out on the bright floors of every theme.
 Coat CoatFor(MonsterStyle style) {
     switch (style) {
-        case MonsterStyle::Mushroom:  // moss green with clover spots
-            return {{0.28f, 0.5f, 0.24f, 1.0f}, {0.85f, 0.95f, 0.6f, 1.0f}, {0.3f, 0.22f, 0.14f, 1.0f}};
-        case MonsterStyle::Scorpion:  // baked clay with dark bands
-            return {{0.86f, 0.56f, 0.3f, 1.0f}, {0.55f, 0.3f, 0.15f, 1.0f}, {0.45f, 0.26f, 0.12f, 1.0f}};
-        case MonsterStyle::Yeti:  // frosted ice with a blue sheen
-            return {{0.8f, 0.9f, 1.0f, 1.0f}, {0.5f, 0.7f, 0.95f, 1.0f}, {0.35f, 0.45f, 0.6f, 1.0f}};
+        case MonsterStyle::Mushroom:  // mossy black with clover spots
+            return {{0.16f, 0.2f, 0.15f, 1.0f}, {0.55f, 0.85f, 0.35f, 1.0f}, {0.45f, 0.3f, 0.18f, 1.0f}};
+        case MonsterStyle::Scorpion:  // sun-baked rust with sandy bands
+            return {{0.42f, 0.2f, 0.1f, 1.0f}, {0.9f, 0.72f, 0.45f, 1.0f}, {0.25f, 0.14f, 0.08f, 1.0f}};
+        case MonsterStyle::Yeti:  // deep ice blue under a cap of frost
+            return {{0.14f, 0.2f, 0.38f, 1.0f}, {0.92f, 0.96f, 1.0f, 1.0f}, {0.3f, 0.34f, 0.45f, 1.0f}};
     }
     return CoatFor(MonsterStyle::Mushroom);
 }
