@@ -182,7 +182,7 @@ void Rerivazo::KeepThreatZone() {
         // It spins, so its sight reaches as far every way as the zone's longer side.
         glm::vec3 half = 0.5f * glm::abs(watch->size * watch->gameObject()->lossyScale());
         float reach = std::max(half.x, half.z);
-        zone->centre = watch->gameObject()->position() + watch->center;
+        zone->centre = watch->gameObject()->position();
         zone->halfExtents = {reach, half.y, reach};
         return;
     }

@@ -39,7 +39,10 @@ constexpr float kAgentSpeed = 1.6f;
 constexpr float kAgentTurning = 360.0f;
 // Its middle stands this far above the floor, where the strip puts its creatures.
 constexpr float kStandingHeight = 0.5f;
-const glm::vec3 kBodySize{0.8f, 1.0f, 0.8f};
+// As wide as its round look. It spins with its box, and the box's corners must stay clear of the
+// cars in the lanes beside its row (0.55 away), or a passing car would set it off: 0.7 turns within
+// 0.5 of its middle.
+const glm::vec3 kBodySize{0.7f, 1.0f, 0.7f};
 
 // A zone that rides the creature on a body of its own: what enters it is told to the zone alone,
 // not to the creature's body, which listens for touches of its own.
