@@ -17,6 +17,7 @@
 #include "services/AchievementManager.h"
 #include "services/RecordingPlatform.h"
 #include "world/StandingPlace.h"
+#include "world/ThreatZone.h"
 
 namespace grue {
 namespace {
@@ -230,6 +231,25 @@ TEST(Rerivazo, SettingOffFreesTheCellsItBlocked) {
     f.Spotted();
     f.w.t.Step(2);
     EXPECT_TRUE(road.obstacleIndex.empty());
+}
+
+TEST(Rerivazo, ItsThreatIsItsSightWhileItWaitsAndItsBlastOnceItHunts) {
+    Field f({4.0f, 0.5f, 0.0f});
+    f.w.t.Step();
+    ThreatZone& zone = *f.creature->GetComponent<ThreatZone>();
+    // Waiting, it watches two rows and two cells every way.
+    EXPECT_TRUE(zone.Covers({2.0f, 0.5f, 2.0f}));
+    EXPECT_FALSE(zone.Covers({1.0f, 0.5f, 0.0f}));
+    f.Spotted();
+    f.w.t.Step(2);
+    glm::vec3 at = f.creature->position();
+    EXPECT_EQ(zone.centre, at);
+    EXPECT_EQ(zone.halfExtents, glm::vec3(f.r->bombRadius));
+    // Once the blast is over nothing of it can hurt.
+    f.r->state = Rerivazo::State::Bombing;
+    f.r->chargeTime = 0.0f;
+    f.w.t.StepSeconds(f.r->bombingTime + 0.05);
+    EXPECT_FALSE(zone.active);
 }
 
 }  // namespace
