@@ -123,9 +123,13 @@ std::shared_ptr<SceneObject> MakeRerivazo(std::string name, MonsterStyle style) 
     rerivazo->chargeTime = kChargeTime;
     rerivazo->bombingTime = kBombingTime;
     rerivazo->dieTime = kDieTime;
-    rerivazo->movingSE1 = rerivazo_sounds::Waddle();
-    rerivazo->chargeSE = rerivazo_sounds::Charge();
-    rerivazo->explosionSE = rerivazo_sounds::Explosion();
+    // Every theme's Rerivazo sounds the same: synthesised once.
+    static const auto waddle = rerivazo_sounds::Waddle();
+    static const auto charge = rerivazo_sounds::Charge();
+    static const auto explosion = rerivazo_sounds::Explosion();
+    rerivazo->movingSE1 = waddle;
+    rerivazo->chargeSE = charge;
+    rerivazo->explosionSE = explosion;
     rerivazo->audioSource = creature->AddComponent<SoundSource>();
     rerivazo->threatZone = creature->AddComponent<ThreatZone>();
 
