@@ -1,6 +1,7 @@
 #include "creatures/ObserverRerivazo.h"
 
 #include "creatures/Rerivazo.h"
+#include "creatures/TouchedPlayer.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
@@ -14,18 +15,13 @@ namespace {
 // It looks a little above the character's middle, so a kerb or the floor does not hide it.
 constexpr glm::vec3 kSightLift{0.0f, 0.5f, 0.0f};
 
-Player* PlayerOf(const Collider& collider) {
-    SceneObject* object = collider.gameObject();
-    return object ? object->GetComponentInParent<Player>() : nullptr;
-}
-
 }  // namespace
 
 void ObserverRerivazo::OnTriggerEnter(Collider& other) {
     if (PlayerStatus::playStatus != PlayStatus::Playing) return;
     Rerivazo* creature = rerivazo.get();
     if (!creature || !creature->IsIdle()) return;
-    if (Player* seen = PlayerOf(other)) {
+    if (Player* seen = TouchedPlayer(other)) {
         player = seen;
         playerInRange = true;
     }
@@ -33,7 +29,7 @@ void ObserverRerivazo::OnTriggerEnter(Collider& other) {
 
 void ObserverRerivazo::OnTriggerExit(Collider& other) {
     if (PlayerStatus::playStatus != PlayStatus::Playing) return;
-    if (Player* seen = PlayerOf(other)) {
+    if (Player* seen = TouchedPlayer(other)) {
         player = seen;
         playerInRange = false;
     }
@@ -55,7 +51,7 @@ void ObserverRerivazo::Update() {
                           &hit)) {
         return;
     }
-    if (!hit.collider || PlayerOf(*hit.collider) != character) return;
+    if (!hit.collider || TouchedPlayer(*hit.collider) != character) return;
     creature->player = character;
     if (Animator* a = animator.get()) a->SetBool(Rerivazo::kTrackingParameter, true);
     creature->playerInTrackRange = true;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/audio/GameSounds.h"
+#include "content/creatures/CritterObjects.h"
 #include "content/creatures/RerivazoObject.h"
 #include "content/terrain/RowTemplates.h"
 #include "content/terrain/StripLooks.h"
@@ -164,7 +165,9 @@ std::shared_ptr<TerrainPattern> Build(const ThemeRecipe& recipe) {
         {SafeFloorObjType::Monster, rerivazo, recipe.monsterProb},
         {SafeFloorObjType::MagicCircle, MakeMagicCircle(), recipe.magicCircleProb},
     };
+    AddCritters(*pattern, theme, recipe.look.monster, kVehicleLevel);
     pattern->light = looks.MakeLight();
+    pattern->backdrop = looks.MakeBackdrop();
     pattern->postEffect = MakeThemePostEffect(theme);
     return pattern;
 }
