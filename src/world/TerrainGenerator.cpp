@@ -13,6 +13,7 @@
 #include "world/MovingObject.h"
 #include "world/MovingObjectSpawner.h"
 #include "world/RowObjectKinds.h"
+#include "world/StandingPlace.h"
 #include "world/StaticObjectSpawner.h"
 #include "world/StripGeometry.h"
 #include "world/WeightedRoll.h"
@@ -247,7 +248,9 @@ void TerrainGenerator::SpawnMonster(SceneObject& row, const SceneObject& tmpl) {
     monster->localPosition =
         glm::vec3(0.0f, kStandingHeight, static_cast<float>(b) + (behind ? -0.5f : 0.5f));
     monster->localRotation = Yaw(behind ? 180.0f : 0.0f);
-    BlockCellsUnder(*monster, &row);
+    std::vector<glm::ivec2> blocked = BlockCellsUnder(*monster, &row);
+    // A creature that may walk off remembers its cells, to free them when it does.
+    if (auto* place = monster->GetComponent<StandingPlace>()) place->cells = std::move(blocked);
 }
 
 void TerrainGenerator::SpawnObject(SceneObject& row, const SceneObject& tmpl, float posY) {
@@ -387,9 +390,10 @@ SceneObject* TerrainGenerator::RowAt(int x) const {
     return currentTerrains[static_cast<std::size_t>(index)].get();
 }
 
-void TerrainGenerator::BlockCellsUnder(const SceneObject& object, SceneObject* newRow) const {
+std::vector<glm::ivec2> TerrainGenerator::BlockCellsUnder(const SceneObject& object, SceneObject* newRow) const {
+    std::vector<glm::ivec2> blocked;
     auto* box = object.GetComponent<BoxCollider>();
-    if (!box) return;
+    if (!box) return blocked;
     glm::vec3 scale = object.lossyScale();
     glm::mat3 turn = glm::mat3_cast(object.rotation());
     glm::vec3 centre = object.position() + turn * (box->center * scale);
@@ -410,8 +414,20 @@ void TerrainGenerator::BlockCellsUnder(const SceneObject& object, SceneObject* n
         for (int cell = kMinCell; cell <= kMaxCell; ++cell) {
             bool listed = std::find(road->obstacleIndex.begin(), road->obstacleIndex.end(), cell) !=
                           road->obstacleIndex.end();
-            if (!listed && reaches(centre.z, half.z, cell)) road->obstacleIndex.push_back(cell);
+            if (listed || !reaches(centre.z, half.z, cell)) continue;
+            road->obstacleIndex.push_back(cell);
+            blocked.emplace_back(x, cell);
         }
+    }
+    return blocked;
+}
+
+void TerrainGenerator::FreeCells(const std::vector<glm::ivec2>& cells) const {
+    for (const glm::ivec2& at : cells) {
+        SceneObject* row = RowAt(at.x);
+        auto* road = row ? row->GetComponent<RoadModel>() : nullptr;
+        if (!road) continue;
+        std::erase(road->obstacleIndex, at.y);
     }
 }
 

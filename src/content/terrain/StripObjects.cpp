@@ -65,12 +65,6 @@ std::shared_ptr<SceneObject> MakeTank(std::string name) {
     return tank;
 }
 
-std::shared_ptr<SceneObject> MakeMonster(std::string name) {
-    auto monster = Tagged(std::move(name), "Enemy");
-    AddKinematicBox(*monster, {kCreatureSize, 1.0f, kCreatureSize});
-    return monster;
-}
-
 std::shared_ptr<SceneObject> MakeMarkCharacter(std::string name) {
     int turn = MarkCharacterTurn(name);
     auto npc = Tagged(std::move(name), "NPC");

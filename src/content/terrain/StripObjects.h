@@ -17,7 +17,6 @@ std::shared_ptr<SceneObject> MakeLog(std::string name, int length, float speed);
 std::shared_ptr<SceneObject> MakeVehicle(std::string name, int length, float speed);
 // The Vuzuzu tank's stand-in: it only has to be recognised as a tank.
 std::shared_ptr<SceneObject> MakeTank(std::string name);
-std::shared_ptr<SceneObject> MakeMonster(std::string name);
 // A non-player character standing in the middle of a mark row.
 std::shared_ptr<SceneObject> MakeMarkCharacter(std::string name);
 

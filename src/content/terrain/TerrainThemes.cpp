@@ -6,6 +6,7 @@
 #include "content/creatures/CritterObjects.h"
 #include "content/creatures/IdeaRidadazuvObject.h"
 #include "content/creatures/MagicCircleObject.h"
+#include "content/creatures/RerivazoObject.h"
 #include "content/terrain/RowTemplates.h"
 #include "content/terrain/StripLooks.h"
 #include "content/terrain/StripObjects.h"
@@ -159,12 +160,11 @@ std::shared_ptr<TerrainPattern> Build(const ThemeRecipe& recipe) {
     looks.DressTank(*tank);
     pattern->dangerFloorSpawnDatas.push_back(
         {tank, recipe.tankProb, RoadModel::RoadType::DangerFloor, kTankLevel, false});
-    auto monster = MakeMonster(theme + "Monster");
-    looks.DressMonster(*monster);
+    auto rerivazo = MakeRerivazo(theme + "Rerivazo", recipe.look.monster);
     pattern->safeFloorSpawnDatas = {
         {SafeFloorObjType::Nothing, nullptr, recipe.nothingProb},
         {SafeFloorObjType::IdeaRidadazuv, MakeIdeaRidadazuv(), recipe.ideaRidadazuvProb},
-        {SafeFloorObjType::Monster, monster, recipe.monsterProb},
+        {SafeFloorObjType::Monster, rerivazo, recipe.monsterProb},
         {SafeFloorObjType::MagicCircle, MakeMagicCircle(), recipe.magicCircleProb},
     };
     AddCritters(*pattern, theme, recipe.look.monster, kVehicleLevel);
