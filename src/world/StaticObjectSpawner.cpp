@@ -21,7 +21,9 @@ void StaticObjectSpawner::Start() {
         placed->localRotation = QuaternionFromEuler({0, 180, 0}) * placed->localRotation;
     }
     placed->localPosition = spawnPos;
-    if (TerrainGenerator::Instance) TerrainGenerator::Instance->BlockCellsUnder(*placed);
+    if (!TerrainGenerator::Instance) return;
+    std::vector<strip::Cell> blocked = TerrainGenerator::Instance->BlockCellsUnder(*placed);
+    if (auto* kind = placed->GetComponent<TwoRowObstacle>()) kind->blockedCells = std::move(blocked);
 }
 
 }  // namespace grue

@@ -386,9 +386,15 @@ SceneObject* TerrainGenerator::RowAt(int x) const {
     return currentTerrains[static_cast<std::size_t>(index)].get();
 }
 
-void TerrainGenerator::BlockCellsUnder(const SceneObject& object, SceneObject* newRow) const {
+RoadModel* TerrainGenerator::RoadAt(int x, SceneObject* newRow) const {
+    SceneObject* row = newRow && std::lround(newRow->position().x) == x ? newRow : RowAt(x);
+    return row ? row->GetComponent<RoadModel>() : nullptr;
+}
+
+std::vector<strip::Cell> TerrainGenerator::CellsUnder(const SceneObject& object, SceneObject* newRow) const {
+    std::vector<strip::Cell> cells;
     auto* box = object.GetComponent<BoxCollider>();
-    if (!box) return;
+    if (!box) return cells;
     glm::vec3 scale = object.lossyScale();
     glm::mat3 turn = glm::mat3_cast(object.rotation());
     glm::vec3 centre = object.position() + turn * (box->center * scale);
@@ -403,15 +409,23 @@ void TerrainGenerator::BlockCellsUnder(const SceneObject& object, SceneObject* n
     };
     auto first = static_cast<int>(std::floor(centre.x - half.x));
     for (int x = first; x <= static_cast<int>(std::ceil(centre.x + half.x)); ++x) {
-        SceneObject* row = newRow && std::lround(newRow->position().x) == x ? newRow : RowAt(x);
-        auto* road = row && reaches(centre.x, half.x, x) ? row->GetComponent<RoadModel>() : nullptr;
-        if (!road) continue;
+        if (!reaches(centre.x, half.x, x) || !RoadAt(x, newRow)) continue;
         for (int cell = kMinCell; cell <= kMaxCell; ++cell) {
-            bool listed = std::find(road->obstacleIndex.begin(), road->obstacleIndex.end(), cell) !=
-                          road->obstacleIndex.end();
-            if (!listed && reaches(centre.z, half.z, cell)) road->obstacleIndex.push_back(cell);
+            if (reaches(centre.z, half.z, cell)) cells.push_back({x, cell});
         }
     }
+    return cells;
+}
+
+std::vector<strip::Cell> TerrainGenerator::BlockCellsUnder(const SceneObject& object, SceneObject* newRow) const {
+    std::vector<strip::Cell> blocked;
+    for (const strip::Cell& c : CellsUnder(object, newRow)) {
+        auto& obstacles = RoadAt(c.x, newRow)->obstacleIndex;
+        if (std::find(obstacles.begin(), obstacles.end(), c.cell) != obstacles.end()) continue;
+        obstacles.push_back(c.cell);
+        blocked.push_back(c);
+    }
+    return blocked;
 }
 
 std::shared_ptr<AudioClip> TerrainGenerator::GetTerrainPatternEnvSE() const {

@@ -15,8 +15,6 @@ class SceneObject;
 std::shared_ptr<SceneObject> MakeLog(std::string name, int length, float speed);
 // A vehicle `length` cells long that flattens the character it runs over.
 std::shared_ptr<SceneObject> MakeVehicle(std::string name, int length, float speed);
-// The Vuzuzu tank's stand-in: it only has to be recognised as a tank.
-std::shared_ptr<SceneObject> MakeTank(std::string name);
 std::shared_ptr<SceneObject> MakeIdeaRidadazuv();
 std::shared_ptr<SceneObject> MakeMonster(std::string name);
 std::shared_ptr<SceneObject> MakeMagicCircle();
