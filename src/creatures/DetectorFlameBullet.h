@@ -1,13 +1,12 @@
 #pragma once
 
+#include "creatures/FlameBullet.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "creatures/FlameBullet.h"
 
 namespace grue {
 
 class Collider;
-
 
 // The flame bullet's blast zone, a trigger volume that rides with it: it keeps the bullet's list
 // of hostile objects inside (tagged exactly "Enemy": a disguised creature is spared) and whether

@@ -58,7 +58,8 @@ std::optional<float> FlameBullet::LandingT(const glm::vec3& start, const glm::ve
 void FlameBullet::IgnoreShooter() {
     if (!shooter) return;
     for (Collider* own : gameObject()->GetComponentsInChildren<Collider>(true)) {
-        for (Collider* tank : shooter->GetComponentsInChildren<Collider>(true)) Physics::IgnoreCollision(*own, *tank);
+        for (Collider* tank : shooter->GetComponentsInChildren<Collider>(true))
+            Physics::IgnoreCollision(*own, *tank);
     }
 }
 
@@ -145,7 +146,8 @@ void FlameBullet::Explode() {
     if (audioSource && blastSE) audioSource->PlayOneShot(blastSE);
     if (tween) tween->Kill(false);
     SceneObject& self = *gameObject();
-    if (explosion) Engine::Current().Instantiate(*explosion, self.position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &self);
+    if (explosion)
+        Engine::Current().Instantiate(*explosion, self.position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &self);
 
     if (playerInRange && player && PlayerStatus::playStatus != PlayStatus::Dead) player->Die(causeOfDeath);
     std::vector<SceneObject*> hit;

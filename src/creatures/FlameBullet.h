@@ -8,10 +8,10 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "player/Player.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/routine/Routine.h"
 #include "platform/tween/TweenState.h"
+#include "player/Player.h"
 #include "state/GameEnums.h"
 #include "world/ThreatZone.h"
 
@@ -27,12 +27,12 @@ struct Collision;
 // the blast zone and destroys the hostile objects there; one that falls into water fizzles out.
 class FlameBullet : public Cloneable<FlameBullet> {
 public:
-    Ref<ParticleSystem> bullet;               // the flame, stopped on impact
-    std::shared_ptr<SceneObject> explosion;   // made as a child of the bullet when it bursts
-    glm::vec3 landingPos{0.0f};               // set by the tank; replaced by the landing point
-    float landingSec = 0.0f;                  // flight time
-    std::vector<Ref<SceneObject>> enemies;    // hostile objects inside the blast zone
-    Ref<Player> player;                       // the character, once it has entered the blast zone
+    Ref<ParticleSystem> bullet;              // the flame, stopped on impact
+    std::shared_ptr<SceneObject> explosion;  // made as a child of the bullet when it bursts
+    glm::vec3 landingPos{0.0f};              // set by the tank; replaced by the landing point
+    float landingSec = 0.0f;                 // flight time
+    std::vector<Ref<SceneObject>> enemies;   // hostile objects inside the blast zone
+    Ref<Player> player;                      // the character, once it has entered the blast zone
     bool playerInRange = false;
     CauseOfDeath causeOfDeath = CauseOfDeath::Alive;
     Ref<SceneObject> shooter;  // the tank that fired; its own bullet never harms it

@@ -2,6 +2,7 @@
 
 #include "creatures/VozadeDuriRaz.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "player/Player.h"
@@ -45,14 +46,20 @@ void ObserverVozadeDuriRaz::Update() {
 }
 
 // Nothing stands between the tank and the middle of the character's body. (The character's
-// position is that middle already, so the ray is aimed there without a lift.)
+// position is that middle already, so the ray is aimed there without a lift.) The ray leaves from
+// the tank's position; its own hull does not count.
 bool ObserverVozadeDuriRaz::Sees(const Player& character) const {
     if (!character.m_transform) return false;
-    glm::vec3 from = vozadeDuriRaz->gameObject()->position();
-    RaycastHit hit;
+    SceneObject& tank = *vozadeDuriRaz->gameObject();
+    glm::vec3 from = tank.position();
     glm::vec3 direction = character.m_transform->position() - from;
-    if (!Physics::Raycast(from, direction, std::numeric_limits<float>::infinity(), Physics::DefaultRaycastLayers,
-                          &hit)) {
+    if (glm::dot(direction, direction) <= 0.0f) return false;
+    if (auto* hull = tank.GetComponent<BoxCollider>()) {
+        from += glm::normalize(direction) * glm::length(0.5f * hull->size * tank.lossyScale());
+    }
+    RaycastHit hit;
+    if (!Physics::Raycast(from, direction, std::numeric_limits<float>::infinity(),
+                          Physics::DefaultRaycastLayers, &hit)) {
         return false;
     }
     return PlayerOf(hit.gameObject) != nullptr;

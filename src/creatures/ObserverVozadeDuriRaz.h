@@ -1,16 +1,14 @@
 #pragma once
 
+#include "creatures/VozadeDuriRaz.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "player/Player.h"
-#include "creatures/VozadeDuriRaz.h"
 
 namespace grue {
 
 class Collider;
-
-
 
 // The tank's watch zone, a trigger volume around it. While the character is inside and the tank
 // drives or turns, it looks for the character along a ray; once nothing stands between them, the

@@ -104,7 +104,8 @@ void VozadeDuriRaz::OnCollisionEnter(const Collision& collision) {
     if (!collision.gameObject || !collision.collider) return;
     const std::string& tag = collision.gameObject->tag;
     if (tag != "Obstacle" && tag != "Log") return;
-    for (Collider* own : gameObject()->GetComponents<Collider>()) Physics::IgnoreCollision(*own, *collision.collider);
+    for (Collider* own : gameObject()->GetComponents<Collider>())
+        Physics::IgnoreCollision(*own, *collision.collider);
 }
 
 void VozadeDuriRaz::EnterWithReset(State next) {

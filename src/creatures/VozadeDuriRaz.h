@@ -11,8 +11,8 @@
 #include "platform/core/Ref.h"
 #include "player/Player.h"
 #include "world/MovingObjectSpawner.h"
-#include "world/RowObjectKinds.h"
 #include "world/RoadModel.h"
+#include "world/RowObjectKinds.h"
 #include "world/ThreatZone.h"
 
 namespace grue {

@@ -52,7 +52,8 @@ std::shared_ptr<AudioClip> Rotate() {
     Add(s, 0.0f, kLoopSec + kCrossfadeSec, [](float t) {
         // A servo's whine, wavering a little, with the gear's grumble under it.
         double wobble = 0.004 * Sine(2.5 * t);
-        return 0.4f * Oscillate(Wave::Triangle, 420.0 * t + wobble * 420.0) + 0.2f * Oscillate(Wave::Square, 70.0 * t);
+        return 0.4f * Oscillate(Wave::Triangle, 420.0 * t + wobble * 420.0) +
+               0.2f * Oscillate(Wave::Square, 70.0 * t);
     });
     return MakeClip("tank_rotate", Seamless(std::move(s), kLoopSec), kLoopPeak);
 }

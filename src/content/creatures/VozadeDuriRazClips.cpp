@@ -35,9 +35,12 @@ AnimatorController Build() {
                       {{0.0f, glm::vec3(0.0f)}}, {{0.0f, kBarrelRest}});
     auto aim = Clip("Aim", 0.3f, false, {{0.0f, ground}}, {{0.0f, glm::vec3(0.0f)}, {0.3f, kBarrelRaised}},
                     {{0.0f, kBarrelRest}});
-    auto fire = Clip("Fire", kFireSec, false, {{0.0f, ground}, {kShotAt, ground + glm::vec3(0, 0, -0.04f)}, {0.4f, ground}},
+    auto fire = Clip("Fire", kFireSec, false,
+                     {{0.0f, ground}, {kShotAt, ground + glm::vec3(0, 0, -0.04f)}, {0.4f, ground}},
                      {{0.0f, kBarrelRaised}},
-                     {{0.0f, kBarrelRest}, {kShotAt, kBarrelRest}, {kShotAt + 0.05f, kBarrelRest + kRecoil},
+                     {{0.0f, kBarrelRest},
+                      {kShotAt, kBarrelRest},
+                      {kShotAt + 0.05f, kBarrelRest + kRecoil},
                       {kFireSec, kBarrelRest}});
     fire->events = {{0.0f, "SetFiring"}, {kShotAt, "Fire"}, {kFireSec, "ResetFiring"}};
 
@@ -45,10 +48,8 @@ AnimatorController Build() {
     c.states = {{"Drive", drive}, {"Aim", aim}, {"Fire", fire}};
     c.defaultState = "Drive";
     c.transitions = {
-        {"", "Fire", {C::Trigger("fire")}, {}},
-        {"Fire", "Aim", {C::If("aiming")}, 1.0f},
-        {"Fire", "Drive", {C::IfNot("aiming")}, 1.0f},
-        {"Drive", "Aim", {C::If("aiming")}, {}},
+        {"", "Fire", {C::Trigger("fire")}, {}},        {"Fire", "Aim", {C::If("aiming")}, 1.0f},
+        {"Fire", "Drive", {C::IfNot("aiming")}, 1.0f}, {"Drive", "Aim", {C::If("aiming")}, {}},
         {"Aim", "Drive", {C::IfNot("aiming")}, {}},
     };
     return c;
