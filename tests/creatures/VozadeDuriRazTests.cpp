@@ -181,6 +181,20 @@ TEST(VozadeDuriRaz, ItsCellsGoWithIt) {
     EXPECT_TRUE(r.w.row(12).GetComponent<RoadModel>()->obstacleIndex.empty());
 }
 
+// A tank that does not see the character (its watch zone off) drives into it and runs it over.
+TEST(VozadeDuriRaz, DrivingIntoTheCharacterRunsItOver) {
+    TankRange r;
+    LogCapture capture;
+    SceneObject* placed = r.w.t->Instantiate(*r.tank, r.w.row(0).Find("EnemyHolder"));
+    placed->localPosition = glm::vec3(0.5f, 1.2f, -3.0f);
+    placed->GetComponentInChildren<ObserverVozadeDuriRaz>()->SetEnabled(false);
+    r.w.t.StepSeconds(1.0);
+    EXPECT_EQ(PlayerStatus::playStatus, PlayStatus::Playing);
+    r.w.t.StepSeconds(1.5);
+    EXPECT_EQ(PlayerStatus::playStatus, PlayStatus::Dead);
+    EXPECT_TRUE(capture.Contains("Die for Flattened"));
+}
+
 // The character two rows off: it is seen, aimed at and shot unless it gets out of reach, after
 // which the tank turns back onto its row and drives on.
 TEST(VozadeDuriRaz, AimsAtTheCharacterAndABrokenAimSendsItBackOnItsRow) {
