@@ -285,6 +285,8 @@ TEST(FlameBullet, LandsWhereItsArcComesDown) {
     EXPECT_NEAR(high.landingPos.y, 0.2f, 0.05f);
     EXPECT_LT(high.landingPos.x, 6.0f);
     EXPECT_EQ(flat.landingPos, glm::vec3(6.0f, 0.5f, 1.0f));
+    // In flight, its landing is where a careful player keeps out of.
+    EXPECT_TRUE(high.threatZone->Covers(high.landingPos));
 }
 
 // A bullet that fell into water is spent: nothing it touches afterwards sets it off.
@@ -305,6 +307,7 @@ TEST(FlameBullet, AfterTheWaterNoContactExplodesIt) {
     EXPECT_EQ(PlayStatus::Playing, PlayerStatus::playStatus);
     EXPECT_EQ(bullet.gameObject()->Find("Explosion"), nullptr);
     EXPECT_FALSE(bullet.GetComponent<SphereCollider>()->enabled());
+    EXPECT_FALSE(bullet.threatZone->active);
     EXPECT_EQ(bullet.gameObject()->Find("Sphere"), nullptr);
     r.w.t.StepSeconds(2.1);
     EXPECT_TRUE(r.w.t->FindObjectsOfType<FlameBullet>().empty());
