@@ -27,9 +27,10 @@ constexpr float kCooldownSec = 2.5f;
 // and reaches a little above that point, so the watch ray, which starts there, leaves from inside.
 constexpr glm::vec3 kHullSize{1.6f, 1.25f, 1.6f};
 constexpr glm::vec3 kHullCenter{0.0f, -0.575f, 0.0f};
-// It watches four rows either way and four cells to each side, at the character's height.
-constexpr glm::vec3 kWatchSize{9.0f, 2.0f, 9.0f};
-constexpr glm::vec3 kWatchCenter{0.0f, -0.7f, 0.0f};
+// It watches four rows either way and four cells to each side, at the character's height: from
+// just above the floors' tops (0.1 up, so the floors themselves never overlap it) to 1.3.
+constexpr glm::vec3 kWatchSize{9.0f, 1.2f, 9.0f};
+constexpr glm::vec3 kWatchCenter{0.0f, -0.5f, 0.0f};
 // What the tank's aim threatens: the flame's blast round the aimed spot, and the character's body.
 constexpr glm::vec3 kThreatReach{1.0f, 1.0f, 1.0f};
 constexpr const char* kMuzzle = "Look/Turret/Barrel/Muzzle";

@@ -40,7 +40,7 @@ struct ThemeRecipe {
     std::vector<LogKind> logs;          // needs lengths 1 and 2: they grow likelier with the score
     std::vector<VehicleKind> vehicles;  // travel on dangerous floors of level 0
     int tankProb;                       // the tank stands on dangerous floors of level 1
-    TankCamo tankCamo;
+    TankCamo tankCamo;                  // the paint its tanks wear
     // Weights of what a safe floor carries.
     int nothingProb;
     int ideaRidadazuvProb;
