@@ -115,8 +115,8 @@ void FlameBullet::FallOnFromArc() {
     if (spent || landingSec <= 0.0f) return;
     auto* body = GetComponent<Rigidbody>();
     if (!body) return;
-    constexpr float kDt = 1e-3f;
-    glm::vec3 along = (ArcPoint(start_, aim_, landingT_) - ArcPoint(start_, aim_, landingT_ - kDt)) / kDt;
+    // d/dt of start + (aim - start) t + (0, 4 h (t - t²), 0), and t runs landingT_ in landingSec.
+    glm::vec3 along = aim_ - start_ + glm::vec3(0.0f, 4.0f * start_.y * (1.0f - 2.0f * landingT_), 0.0f);
     body->useGravity = true;
     body->SetVelocity(along * (landingT_ / landingSec));
 }

@@ -35,8 +35,8 @@ glm::quat Yaw(float degrees) {
 // A dozen dangerous rows with the character on the first. Each row ends 18 cells out, so a tank
 // turns back once it is more than 4 cells from the middle.
 struct TankRange {
-    explicit TankRange(int rows = 16) : w(Rows(rows)) {
-        for (int x = 0; x < rows; ++x) {
+    explicit TankRange(std::vector<RowSpec> rows = Rows(16)) : w(rows) {
+        for (int x = 0; x < static_cast<int>(rows.size()); ++x) {
             w.row(x).Find("SpawnPos")->localPosition.z = -18.0f;
             w.t->CreateObject("EnemyHolder", &w.row(x));
         }
@@ -311,6 +311,16 @@ TEST(FlameBullet, AfterTheWaterNoContactExplodesIt) {
     EXPECT_EQ(bullet.gameObject()->Find("Sphere"), nullptr);
     r.w.t.StepSeconds(2.1);
     EXPECT_TRUE(r.w.t->FindObjectsOfType<FlameBullet>().empty());
+}
+
+// Over a river its landing point touches nothing: it falls on into the water and fizzles there.
+TEST(FlameBullet, OneLandingOverTheRiverFallsInAndFizzles) {
+    TankRange r({Road(), Road(), testing::River(true, {}), testing::River(false, {}), Road(), Road()});
+    FlameBullet& bullet = r.Shoot({5.0f, 0.9f, 3.0f}, {3.2f, 0.5f, 3.0f});
+    for (int frame = 0; frame < 180 && !bullet.spent; ++frame) r.w.t.Step();
+    ASSERT_TRUE(bullet.spent);
+    EXPECT_LT(bullet.gameObject()->position().y, 0.0f);
+    EXPECT_EQ(bullet.gameObject()->Find("Explosion"), nullptr);
 }
 
 // The blast takes the character where it is when the bullet bursts, not where it was aimed at.
