@@ -36,8 +36,7 @@ void AreaFloorBaker::CollectMarkups(int i) {
         modifiers = Engine::Current().FindObjectsOfType<NavMeshModifier>();
     }
     for (const NavMeshModifier* m : modifiers) {
-        if (!(surface.layerMask & (1 << m->gameObject()->layer)) ||
-            !m->AffectsAgentType(surface.agentTypeID())) {
+        if (!(surface.layerMask & (1 << m->gameObject()->layer)) || !m->AffectsAgentType(surface.agentTypeID())) {
             continue;
         }
         MarkupsPerSurface[i].push_back({m->gameObject(), m->overrideArea, m->area, m->ignoreFromBuild});
@@ -52,8 +51,7 @@ void AreaFloorBaker::BuildWalkArea(bool Async) {
         auto& sources = SourcesPerSurface[i];
         if (!CacheSources || sources.empty()) {
             sources = surface.collectObjects == CollectObjects::Children
-                          ? CollectSources(gameObject(), surface.layerMask, surface.defaultArea,
-                                           MarkupsPerSurface[i])
+                          ? CollectSources(gameObject(), surface.layerMask, surface.defaultArea, MarkupsPerSurface[i])
                           : CollectSources(box, surface.layerMask, surface.defaultArea, MarkupsPerSurface[i]);
         }
         if (!Async) {

@@ -20,9 +20,7 @@ class Player;
 // Raised with the box of a finished rebuild.
 class WalkAreaUpdatedEvent {
 public:
-    void AddListener(std::function<void(const Bounds&)> listener) {
-        listeners_.push_back(std::move(listener));
-    }
+    void AddListener(std::function<void(const Bounds&)> listener) { listeners_.push_back(std::move(listener)); }
     bool hasListeners() const { return !listeners_.empty(); }
     void Invoke(const Bounds& bounds) const {
         for (const auto& listener : listeners_) listener(bounds);

@@ -182,9 +182,7 @@ Routine RedavIvoManager::MovingToCamera(Ref<SceneObject> ivo) {
     }
 
     // The strike: the character is held where it stands and dissolves.
-    if (ivo)
-        Tween::PunchPosition(ivo.get(), glm::vec3(0.0f, shakePowerY, 0.0f), shakeDuration, shakeVibrato,
-                             1.0f);
+    if (ivo) Tween::PunchPosition(ivo.get(), glm::vec3(0.0f, shakePowerY, 0.0f), shakeDuration, shakeVibrato, 1.0f);
     killedByRedavIvo = true;
     if (SceneObject* character = Character()) {
         StartCoroutine(ModelUtil::DissolveObject(character, kCharacterDissolveSec));
@@ -230,8 +228,8 @@ Routine RedavIvoManager::PlayCrushSE() {
     SceneObject* cameraObject = redavivoCamera ? redavivoCamera->gameObject() : nullptr;
     SceneObject* rig = cameraObject ? cameraObject->parent() : nullptr;
     if (SceneObject* mainCamera = rig ? rig->Find(kMainCameraName) : nullptr) {
-        Tween::ShakePosition(mainCamera, kCameraShakeSec, glm::vec3(kCameraShakeStrength),
-                             kCameraShakeVibrato, kCameraShakeRandomness, true);
+        Tween::ShakePosition(mainCamera, kCameraShakeSec, glm::vec3(kCameraShakeStrength), kCameraShakeVibrato,
+                             kCameraShakeRandomness, true);
     }
     showBrokenGlass = true;
 }
