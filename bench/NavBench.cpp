@@ -1,7 +1,8 @@
 // The walkable area's rebuild on a strip of rows the way a run lays them: floors with a few
 // obstacles and a river every fifth row, the 20-unit box centred on the tenth row. The worker's
 // part (voxelising and making polygons) against the strip length and the cell size, and the
-// main thread's part of one rebuild (collecting the colliders, putting the new area in place).
+// main thread's part of one rebuild (collecting the colliders, putting the new area in place). The
+// play scene ships 20 cm cells (content/creatures/WalkAreaObject.cpp).
 #include <benchmark/benchmark.h>
 
 #include "platform/core/Engine.h"
@@ -66,7 +67,7 @@ BENCHMARK(BM_NavRebuildWorker)
 
 void BM_NavRebuildMainThread(benchmark::State& state) {
     auto engine = MakeStrip(static_cast<int>(state.range(0)));
-    NavMeshBuildSettings settings = Settings(0.2f);
+    NavMeshBuildSettings settings = Settings(static_cast<float>(state.range(1)) / 100.0f);
     NavMeshData data;
     const NavMeshTile built = BuildNavMeshTile(settings, CollectSources(kBox, Mask(), kWalkableArea, {}), kBox);
     for (auto _ : state) {
@@ -80,7 +81,13 @@ void BM_NavRebuildMainThread(benchmark::State& state) {
     }
     state.counters["polygons"] = built.polygons;
 }
-BENCHMARK(BM_NavRebuildMainThread)->Arg(10)->Arg(20)->Arg(40)->ArgName("rows")->Unit(benchmark::kMicrosecond);
+// Each timed rebuild needs an untimed build before it, thousands of times a rebuild's own cost:
+// a fixed count keeps the run to seconds.
+BENCHMARK(BM_NavRebuildMainThread)
+    ->ArgsProduct({{10, 20, 40}, {10, 20}})
+    ->ArgNames({"rows", "cell_cm"})
+    ->Iterations(200)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace grue

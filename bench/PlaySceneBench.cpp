@@ -1,5 +1,7 @@
 // What a player feels of a run: the cost of one play-scene frame, logic and physics, while the
-// bot plays it headless; a death reloads the scene, so every frame measured is play.
+// bot plays it headless; a death reloads the scene, so every frame measured is play. Beside the
+// frame it counts what the frames carried: the walk area's rebuilds and the most creatures' reach
+// switched on at once. On one core (taskset -c 0) the rebuilds' worker shares it with the frames.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,10 +14,13 @@
 #include "app/GameHost.h"
 #include "app/LaunchOptions.h"
 #include "content/scenes/PlayScene.h"
+#include "creatures/AreaFloorBaker.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Globals.h"
+#include "platform/core/Ref.h"
 #include "platform/storage/MemoryStore.h"
 #include "state/PlayerStatus.h"
+#include "world/ThreatZone.h"
 
 namespace grue {
 namespace {
@@ -23,6 +28,8 @@ namespace {
 constexpr int kFrames = 10000;
 constexpr int kWarmUpFrames = 60 * 15;
 constexpr std::uint64_t kSeed = 7;
+// How often, in frames, the untimed look at the scene's creatures and walk area comes.
+constexpr int kLookEvery = 30;
 
 using Clock = std::chrono::steady_clock;
 
@@ -66,6 +73,20 @@ void BM_PlaySceneFrameWithBot(benchmark::State& state) {
     micros.reserve(kFrames);
     int runs = 1;
     int bestDistance = 0;
+    int rebuilds = 0;
+    std::size_t mostThreats = 0;
+    Ref<AreaFloorBaker> listened;
+    // Each run's scene has its own walk area; its first build comes before the first look.
+    auto look = [&] {
+        auto* baker = engine->FindObjectOfType<AreaFloorBaker>();
+        if (baker && baker != listened.get()) {
+            baker->OnWalkAreaUpdate.AddListener([&rebuilds](const Bounds&) { ++rebuilds; });
+            listened = Ref<AreaFloorBaker>(baker);
+        }
+        std::size_t active = 0;
+        for (const ThreatZone* zone : engine->FindObjectsOfType<ThreatZone>()) active += zone->active ? 1 : 0;
+        mostThreats = std::max(mostThreats, active);
+    };
     for (auto _ : state) {
         double simulatedStart = engine->clock().time();
         auto runStart = Clock::now();
@@ -78,6 +99,7 @@ void BM_PlaySceneFrameWithBot(benchmark::State& state) {
             engine->Step();
             micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
             bestDistance = std::max(bestDistance, PlayerStatus::maxScore);
+            if (frame % kLookEvery == 0) look();
         }
         double wallSeconds = std::chrono::duration<double>(Clock::now() - runStart).count();
         state.counters["sim_to_wall"] = (engine->clock().time() - simulatedStart) / wallSeconds;
@@ -85,6 +107,8 @@ void BM_PlaySceneFrameWithBot(benchmark::State& state) {
     ReportPercentiles(state, micros);
     state.counters["runs"] = runs;
     state.counters["best_distance"] = bestDistance;
+    state.counters["rebuilds"] = rebuilds;
+    state.counters["most_threats"] = static_cast<double>(mostThreats);
 }
 BENCHMARK(BM_PlaySceneFrameWithBot)->Iterations(1)->Unit(benchmark::kMillisecond);
 

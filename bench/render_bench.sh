@@ -6,6 +6,7 @@
 # Each quality is measured with the post effects on and off (the effects option), giving their cost.
 # The machine may be shared: each figure is the median of several runs.
 # Usage: bench/render_bench.sh [build-dir] [runs] [frames] [extra grue flags...]
+# QUALITIES and EFFECTS narrow the table, e.g. QUALITIES=High EFFECTS=on for the play frame at High.
 set -euo pipefail
 build=${1:-build}
 runs=${2:-3}
@@ -29,8 +30,8 @@ median() { printf '%s\n' "$@" | sort -g | awk '{v[NR]=$1} END {print v[int((NR+1
 field() { python3 -c 'import json, sys; r = json.load(open(sys.argv[1])); print(r["frameMs"][sys.argv[2]])' "$@"; }
 
 echo "cores: $(nproc), measured on 2 (taskset -c 0,1, LP_NUM_THREADS=2), $runs runs of $frames frames"
-for quality in High Medium Low; do
-for effects in on off; do
+for quality in ${QUALITIES:-High Medium Low}; do
+for effects in ${EFFECTS:-on off}; do
   medians=() p99s=() maxes=() raws=()
   for i in $(seq "$runs"); do
     rm -rf "$work/data" && cp -r "$work/save" "$work/data"

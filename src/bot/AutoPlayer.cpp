@@ -51,6 +51,9 @@ constexpr float kSwipeFraction = 0.25f;
 constexpr int kDeclinedAdEvery = 3;
 // In the gallery the bot lets the camera glide to its choice before the next touch.
 constexpr double kGalleryPause = 1.0;
+// Read boldly, a second inside a creature's reach weighs as much as this many seconds of a way;
+// carefully, the bot keeps out of it.
+constexpr float kBoldThreatWeight = 4.0f;
 // Seconds before the RedavIvo takes the controls from which the bot hops forward at any risk.
 constexpr float kRedavIvoMargin = 4.0f;
 
@@ -257,7 +260,9 @@ BotMove AutoPlayer::Decide(const Footing& at, double now) {
     double stalled = now - lastProgressTime_;
     // Stuck for long, the bot looks for a way round through the middle of the strip.
     planner_.SetCentrePull(stalled >= 2.0 * kPatience ? kStuckCentrePull : kCentrePull);
-    forecast_.Capture(at.x - kRowsBehind, at.x + kRowsAhead, kCareful);
+    // Whatever lay where the character stands is taken.
+    if (at.drift == 0.0f) forecast_.MarkTaken(at.x, static_cast<int>(at.z));
+    ReadStrip(at, false);
     if (now - runStartTime_ >= kAttentionSpan &&
         !forecast_.Blocked(at.x + 1, static_cast<int>(Nearest(at.z))))
         return BotMove::Forward;
@@ -268,7 +273,7 @@ BotMove AutoPlayer::Decide(const Footing& at, double now) {
     // No way on by the careful reading. Waiting costs nothing on quiet ground, for a while; on a
     // log drifting to the edge or in a vehicle's lane the bot reads the rows boldly at once.
     if (careful && !forecast_.IsExposed(at.x) && stalled < kPatience) return careful->first;
-    forecast_.Capture(at.x - kRowsBehind, at.x + kRowsAhead, kBold);
+    ReadStrip(at, true);
     auto bold = planner_.Plan(forecast_, at);
     bool giveUp = stalled >= 3.0 * kPatience;
     if (bold && (bold->progress > 0 || !giveUp)) return bold->first;
@@ -276,8 +281,13 @@ BotMove AutoPlayer::Decide(const Footing& at, double now) {
     return planner_.LeastBad(forecast_, at, giveUp);
 }
 
+void AutoPlayer::ReadStrip(const Footing& at, bool boldly) {
+    forecast_.Capture(at.x - kRowsBehind, at.x + kRowsAhead, boldly ? kBold : kCareful);
+    planner_.SetThreatWeight(boldly ? kBoldThreatWeight : AutoPlayerForecast::kNever);
+}
+
 BotMove AutoPlayer::Onward(const Footing& at) {
-    forecast_.Capture(at.x - kRowsBehind, at.x + kRowsAhead, kBold);
+    ReadStrip(at, true);
     auto bold = planner_.Plan(forecast_, at);
     if (bold && bold->first == BotMove::Forward) return BotMove::Forward;
     // Round an obstacle in the way, else straight on.

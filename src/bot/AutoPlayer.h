@@ -14,10 +14,10 @@
 namespace grue {
 
 // A careful bot for unattended runs. Whenever the character stands, it reads the rows around it
-// (obstacles, creatures, traffic, logs), foresees where everything will be while it hops, and
+// (obstacles, creatures and their reach, coins and circles, traffic, logs), foresees where everything will be while it hops, and
 // plays through the touch screen as a person would: a tap to hop forward when the way stays free,
-// a swipe to step round an obstacle or out of a vehicle's way, patience in front of traffic and
-// water until a gap or a log comes. When waiting gets nowhere it grows bolder, and when nothing
+// a swipe to step round an obstacle or out of a vehicle's way or a creature's reach, patience in
+// front of traffic and water until a gap or a log comes, and a step aside for a coin or a circle. When waiting gets nowhere it grows bolder, and when nothing
 // is safe it takes the move whose trouble comes last.
 //
 // It plays the whole loop, not only the runs: it taps Reda for the gacha's draw (on a first launch,
@@ -42,6 +42,8 @@ private:
     bool Standing() const;
     Footing Where() const;
     BotMove Decide(const Footing& at, double now);
+    // Reads the rows around the character carefully or boldly, and has the planner weigh them so.
+    void ReadStrip(const Footing& at, bool boldly);
     // The RedavIvo is close: only a hop beyond the best distance keeps it away.
     static bool RedavIvoNear();
     BotMove Onward(const Footing& at);

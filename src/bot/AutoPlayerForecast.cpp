@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string_view>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "player/Nearest.h"
 #include "world/MovingObject.h"
 #include "world/MovingObjectSpawner.h"
 #include "world/RoadModel.h"
 #include "world/TerrainGenerator.h"
+#include "world/ThreatZone.h"
 
 namespace grue {
 namespace {
@@ -20,6 +25,11 @@ constexpr float kCharacterRadius = 0.4f;
 constexpr float kBrushTolerance = 0.05f;
 // A spawner sends its objects from up to this far inward of its spawn point.
 constexpr float kSpawnSpread = 2.0f;
+// How tall the character stands above its row's top: a creature's reach counts from the ground up
+// to there.
+constexpr float kCharacterHeight = 1.0f;
+// What a player hops onto for a reward.
+constexpr std::string_view kPickupTags[] = {"IdeaRidadazuv", "MagicCircle"};
 
 SceneObject* RowAt(int x) {
     return TerrainGenerator::Instance ? TerrainGenerator::Instance->RowAt(x) : nullptr;
@@ -31,10 +41,18 @@ struct Extent {
     glm::vec3 half;
 };
 
-Extent ExtentOf(const SceneObject& object) {
+// The creature's solid box; none when it only has trigger boxes (a pickup's, a circle's), which
+// the character passes through.
+const BoxCollider* SolidBoxOf(const SceneObject& object) {
+    for (const BoxCollider* box : object.GetComponents<BoxCollider>()) {
+        if (!box->isTrigger) return box;
+    }
+    return nullptr;
+}
+
+Extent ExtentOf(const SceneObject& object, const BoxCollider* box) {
     glm::vec3 scale = object.lossyScale();
     glm::quat turn = object.rotation();
-    auto* box = object.GetComponent<BoxCollider>();
     glm::vec3 size = box ? box->size : glm::vec3(1.0f);
     glm::vec3 centre = box ? box->center : glm::vec3(0.0f);
     glm::vec3 half = 0.5f * glm::abs(size * scale);
@@ -61,6 +79,8 @@ void AutoPlayerForecast::Capture(int fromX, int toX, const Margins& margins) {
     }
     // A creature may stand on the seam of two rows (the tank does), so the row behind counts too.
     for (int x = fromX - 1; x <= toX; ++x) ReadCreatures(x);
+    ReadThreats();
+    ReadPickups();
 }
 
 void AutoPlayerForecast::ReadRow(int x, Row& out) const {
@@ -117,7 +137,10 @@ void AutoPlayerForecast::ReadCreatures(int x) {
     if (!holder) return;
     for (const auto& creature : holder->children()) {
         if (!creature->activeSelf() || creature->destroyed()) continue;
-        Extent e = ExtentOf(*creature);
+        const BoxCollider* solid = SolidBoxOf(*creature);
+        // Only trigger boxes: a coin or a circle set there, to be taken, not walked round.
+        if (!solid && creature->GetComponent<BoxCollider>()) continue;
+        Extent e = ExtentOf(*creature, solid);
         // Whether the box reaches into a character's footprint centred at `at` along one axis.
         auto reaches = [](float centre, float half, int at) {
             return std::abs(centre - static_cast<float>(at)) < half + kCharacterRadius - kBrushTolerance;
@@ -128,6 +151,46 @@ void AutoPlayerForecast::ReadCreatures(int x) {
             for (int cell = -kEdgeCell; cell <= kEdgeCell; ++cell) {
                 if (reaches(e.centre.z, e.half.z, cell))
                     rows_[i].blocked[static_cast<std::size_t>(cell + kEdgeCell)] = true;
+            }
+        }
+    }
+}
+
+// A cell is threatened when a zone reaches its middle anywhere between the row's top and the
+// character's height: zones are as tall as their creature makes them.
+void AutoPlayerForecast::ReadThreats() {
+    for (Row& row : rows_) row.threatened.fill(false);
+    for (const ThreatZone* zone : Engine::Current().FindObjectsOfType<ThreatZone>()) {
+        if (!zone->active) continue;
+        for (std::size_t i = 0; i < rows_.size(); ++i) {
+            if (!rows_[i].present) continue;
+            int x = firstX_ + static_cast<int>(i);
+            float ground = RowAt(x)->position().y;
+            float y = std::clamp(zone->centre.y, ground, ground + kCharacterHeight);
+            for (int cell = -kEdgeCell; cell <= kEdgeCell; ++cell) {
+                glm::vec3 middle(static_cast<float>(x), y, static_cast<float>(cell));
+                if (zone->Covers(middle)) rows_[i].threatened[static_cast<std::size_t>(cell + kEdgeCell)] = true;
+            }
+        }
+    }
+}
+
+// The strip lays pickups among a row's objects; creatures' rewards may stand among its creatures.
+void AutoPlayerForecast::ReadPickups() {
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        rows_[i].pickup.fill(false);
+        if (!rows_[i].present) continue;
+        int x = firstX_ + static_cast<int>(i);
+        for (const char* holderName : {"ObjectHolder", "EnemyHolder"}) {
+            SceneObject* holder = RowAt(x)->Find(holderName);
+            if (!holder) continue;
+            for (const auto& pickup : holder->children()) {
+                if (pickup->destroyed() || !pickup->activeSelf()) continue;
+                if (std::find(std::begin(kPickupTags), std::end(kPickupTags), pickup->tag) == std::end(kPickupTags))
+                    continue;
+                int cell = static_cast<int>(Nearest(pickup->position().z));
+                if (std::abs(cell) > kEdgeCell || taken_.contains({x, cell})) continue;
+                rows_[i].pickup[static_cast<std::size_t>(cell + kEdgeCell)] = true;
             }
         }
     }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdlib>
 #include <limits>
 #include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "world/StripGeometry.h"
@@ -10,7 +13,8 @@
 namespace grue {
 
 // What a careful player reads off the strip around the character: for each row nearby, the cells
-// nobody can stand on, and where its vehicles and logs will be over the next few seconds. Traffic
+// nobody can stand on, the cells a creature can hurt the character on right now, the coins and
+// magic circles free to take, and where its vehicles and logs will be over the next few seconds. Traffic
 // counts the vehicles a row's spawner may send next, from the earliest moment they could come.
 // Times are seconds from the capture; z is the lateral world position.
 class AutoPlayerForecast {
@@ -28,6 +32,9 @@ public:
 
     // Reads rows fromX..toX as they are now; rows the strip doesn't hold are left out.
     void Capture(int fromX, int toX, const Margins& margins);
+    // The character has stood on the cell: whatever lay there is taken (a spent coin sparkles a
+    // while, a spent circle fades out), and later captures no longer count it.
+    void MarkTaken(int x, int cell) { taken_.emplace(x, cell); }
 
     int firstX() const { return firstX_; }
     int lastX() const { return firstX_ + static_cast<int>(rows_.size()) - 1; }
@@ -48,6 +55,11 @@ public:
     }
     // An obstacle, a creature, the strip's edge or the place where vehicles come in takes the cell.
     bool Blocked(int x, int cell) const;
+    // An active creature's reach (its `ThreatZone`) covers the cell's middle, where the character
+    // would stand.
+    bool Threatened(int x, int cell) const { return Flag(x, cell, &Row::threatened); }
+    // A coin or a magic circle lies on the cell, not taken yet and out of every creature's reach.
+    bool HasPickup(int x, int cell) const { return Flag(x, cell, &Row::pickup) && !Threatened(x, cell); }
     // The first moment in [t0, t1] a vehicle would touch a character standing anywhere between
     // za and zb on row x, or kNever.
     float FirstHit(int x, float za, float zb, float t0, float t1) const;
@@ -73,6 +85,8 @@ private:
         bool river = false;
         bool traffic = false;
         std::array<bool, strip::kCellCount> blocked{};
+        std::array<bool, strip::kCellCount> threatened{};
+        std::array<bool, strip::kCellCount> pickup{};
         std::vector<Mover> vehicles;
         std::vector<Mover> logs;
         std::optional<Unseen> unseen;
@@ -82,13 +96,21 @@ private:
         auto i = static_cast<std::size_t>(x - firstX_);
         return i < rows_.size() && rows_[i].present ? &rows_[i] : nullptr;
     }
+    using Cells = std::array<bool, strip::kCellCount>;
+    bool Flag(int x, int cell, Cells Row::*cells) const {
+        const Row* row = Find(x);
+        return row && std::abs(cell) <= kEdgeCell && (row->*cells)[static_cast<std::size_t>(cell + kEdgeCell)];
+    }
     void ReadRow(int x, Row& row) const;
     void ReadCreatures(int x);
+    void ReadThreats();
+    void ReadPickups();
     float UnseenHit(const Unseen& unseen, float za, float zb, float t0, float t1) const;
 
     int firstX_ = 0;
     std::vector<Row> rows_;
     Margins margins_;
+    std::set<std::pair<int, int>> taken_;  // (row, cell) the character has stood on this run
 };
 
 }  // namespace grue

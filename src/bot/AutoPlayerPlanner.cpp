@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <tuple>
 #include <utility>
 
 #include "player/Nearest.h"
@@ -26,6 +27,9 @@ constexpr float kOnRowFraction = 0.15f;
 // many seconds (so that the bot doesn't dither from side to side between equal ways).
 constexpr float kExposureWeight = 2.0f;
 constexpr float kAsideCost = 0.1f;
+// A coin or a circle taken on the way counts as this many hops nearer the rows ahead: worth a
+// step aside, not a detour.
+constexpr float kPickupWorth = 1.5f;
 // How finely log riders' places and times tell states apart.
 constexpr float kRiderPlaceStep = 0.2f;
 constexpr float kTimeStep = 0.05f;
@@ -182,6 +186,22 @@ float AutoPlayerPlanner::HoldTrouble(const Forecast& view, const Node& node) con
     return view.FirstHit(f.x, f.z, f.z, node.t, t1);
 }
 
+bool AutoPlayerPlanner::InReach(const Forecast& view, const Footing& at) {
+    return view.Threatened(at.x, static_cast<int>(Nearest(at.z)));
+}
+
+bool AutoPlayerPlanner::Weigh(const Forecast& view, const Node& from, BotMove move, Node& next) const {
+    if (InReach(view, next.at)) {
+        if (threatWeight_ == kNever) return false;
+        next.penalty += threatWeight_ * (next.t - from.t);
+        return true;
+    }
+    // Taken by landing on it: waiting beside one takes nothing.
+    bool landed = move != BotMove::None && next.at.drift == 0.0f;
+    if (landed && view.HasPickup(next.at.x, static_cast<int>(Nearest(next.at.z)))) ++next.pickups;
+    return true;
+}
+
 // Hops from every open cell to the farthest row in view, counting nothing but obstacles: river
 // cells are open, since a log comes by in the end.
 void AutoPlayerPlanner::MeasureDistances(const Forecast& view) {
@@ -261,20 +281,22 @@ std::optional<AutoPlayerPlanner::Way> AutoPlayerPlanner::Plan(const Forecast& vi
     // character can at least stand a moment.
     bool anchored = anchored_[0] != 0;
     int start = Distance(view, from);
+    // Ways are weighed by: ending outside every creature's reach, then progress with the pickups
+    // taken, then cost (the lower the better), then the first move's rank (the lower the better).
+    using Key = std::tuple<bool, float, float, int>;
     std::optional<Way> best;
-    float bestCost = kNever;
+    Key bestKey;
     // The start itself is no choice: standing still is the wait that follows it.
     for (std::size_t i = 1; i < nodes_.size(); ++i) {
         const Node& node = nodes_[i];
         if (anchored ? !anchored_[i] : HoldTrouble(view, node) != kNever) continue;
         Way way{node.first, start - Distance(view, node.at)};
         float cost = node.t + node.penalty + centrePull_ * std::abs(node.at.z);
-        bool better = !best || way.progress > best->progress ||
-                      (way.progress == best->progress &&
-                       (cost < bestCost || (cost == bestCost && Rank(way.first) < Rank(best->first))));
-        if (!better) continue;
+        float score = static_cast<float>(way.progress) + kPickupWorth * static_cast<float>(node.pickups);
+        Key key{!InReach(view, node.at), score, -cost, -Rank(way.first)};
+        if (best && key <= bestKey) continue;
         best = way;
-        bestCost = cost;
+        bestKey = key;
     }
     return best;
 }
@@ -302,7 +324,7 @@ void AutoPlayerPlanner::Search(const Forecast& view, const Footing& from) {
             bool aside = move == BotMove::Left || move == BotMove::Right;
             if (aside && exposed && index != 0) continue;
             Outcome o = Step(view, node, move);
-            if (!o.possible || o.trouble != kNever) continue;
+            if (!o.possible || o.trouble != kNever || !Weigh(view, node, move, o.next)) continue;
             o.next.first = index == 0 ? move : node.first;
             successors_.push_back(Reach(view, o.next, move == BotMove::None));
         }
@@ -315,11 +337,11 @@ void AutoPlayerPlanner::Search(const Forecast& view, const Footing& from) {
 std::uint32_t AutoPlayerPlanner::Reach(const Forecast& view, const Node& node, bool waited) {
     bool fresh = false;
     // On quiet ground waiting is free: a later arrival at a cell adds nothing to the first one
-    // and its waits.
+    // and its waits, unless it took more pickups on its way.
     std::uint32_t* place = nullptr;
     if (!waited && !view.IsExposed(node.at.x)) {
         place = &Slot(view, node, false, fresh);
-        if (!fresh) return *place;
+        if (!fresh && nodes_[*place].pickups >= node.pickups) return *place;
     }
     std::uint32_t& slot = Slot(view, node, true, fresh);
     if (fresh) {
@@ -327,6 +349,10 @@ std::uint32_t AutoPlayerPlanner::Reach(const Forecast& view, const Node& node, b
         nodes_.push_back(node);
         open_.emplace_back(node.t, slot);
         std::push_heap(open_.begin(), open_.end(), Later{});
+    } else if (nodes_[slot].pickups < node.pickups) {
+        // Every move takes longer than a tick, so the node met at this moment is still open: it
+        // becomes the richer way there.
+        nodes_[slot] = node;
     }
     if (place) *place = slot;
     return slot;
@@ -358,6 +384,8 @@ BotMove AutoPlayerPlanner::LeastBad(const Forecast& view, const Footing& from, b
         Outcome o = Step(view, root, move);
         if (!o.possible) continue;
         float trouble = std::min({o.trouble, HoldTrouble(view, o.next), enough});
+        // Inside a creature's reach, trouble starts on arriving.
+        if (InReach(view, o.next.at)) trouble = std::min(trouble, move == BotMove::None ? 0.0f : timing_.Landing());
         int progress = start - Distance(view, o.next.at);
         if (trouble > bestTrouble || (trouble == bestTrouble && progress > bestProgress)) {
             chosen = move;

@@ -59,6 +59,9 @@ public:
     // Seconds a way may take longer to end one cell nearer the centre line, where vehicles and
     // the strip's edges are far.
     void SetCentrePull(float secondsPerCell) { centrePull_ = secondsPerCell; }
+    // What each second inside a creature's reach counts against a way, in seconds; kNever keeps
+    // out of it altogether. Either way a way ends outside when any can.
+    void SetThreatWeight(float weight) { threatWeight_ = weight; }
     // The best safe way; nullopt when even standing still is unsafe.
     std::optional<Way> Plan(const AutoPlayerForecast& view, const Footing& from);
     // With nothing safe: the move whose trouble comes last, the nearer way breaking ties. With
@@ -70,6 +73,7 @@ private:
         Footing at;
         float t = 0.0f;
         float penalty = 0.0f;  // seconds counted against the way beyond its length
+        int pickups = 0;       // coins and circles taken on the way
         BotMove first = BotMove::None;
     };
     // What one move from a node leads to, and the first moment it runs into trouble.
@@ -109,6 +113,10 @@ private:
     Outcome HopAcross(const AutoPlayerForecast& view, const Node& node, int dx) const;
     Outcome HopAside(const AutoPlayerForecast& view, const Node& node, int dz) const;
     float HoldTrouble(const AutoPlayerForecast& view, const Node& node) const;
+    static bool InReach(const AutoPlayerForecast& view, const Footing& at);
+    // Counts a creature's reach and a pickup where a move ends; false when the move is to be left
+    // out.
+    bool Weigh(const AutoPlayerForecast& view, const Node& from, BotMove move, Node& next) const;
     void MeasureDistances(const AutoPlayerForecast& view);
     int Distance(const AutoPlayerForecast& view, const Footing& at) const;
     void Search(const AutoPlayerForecast& view, const Footing& from);
@@ -119,6 +127,7 @@ private:
     HopTiming timing_;
     Limits limits_;
     float centrePull_ = 0.0f;
+    float threatWeight_ = AutoPlayerForecast::kNever;
     // The search's working memory, kept from one decision to the next.
     std::vector<int> distance_;  // hops from each cell to the farthest row in view
     std::vector<Node> nodes_;

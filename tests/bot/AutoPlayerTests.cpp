@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "bot/AutoPlayer.h"
 #include "player/HopWorld.h"
+#include "player/Nearest.h"
+#include "world/ThreatZone.h"
 
 namespace grue {
 namespace {
@@ -26,10 +30,13 @@ std::vector<int> WallExcept(std::vector<int> gaps) {
     return wall;
 }
 
+using Cell = std::pair<int, int>;  // row, lateral cell
+
 // Lets the bot play until the character stands on row `goal` or the run ends, at most `seconds`.
 struct Outcome {
     bool reached = false;
-    float lowestX = 0.0f;  // how far back it went on the way
+    float lowestX = 0.0f;    // how far back it went on the way
+    std::set<Cell> stoodOn;  // the cells it stood on
 };
 Outcome Play(HopWorld& w, float goal, double seconds) {
     w.t->CreateObject("Bot")->AddComponent<AutoPlayer>();
@@ -39,6 +46,8 @@ Outcome Play(HopWorld& w, float goal, double seconds) {
         if (PlayerStatus::playStatus != PlayStatus::Playing) return out;
         w.t.Step();
         out.lowestX = std::min(out.lowestX, w.position().x);
+        if (w.Standing())
+            out.stoodOn.emplace(static_cast<int>(Nearest(w.position().x)), static_cast<int>(Nearest(w.position().z)));
         if (w.position().x > goal - 0.5f && w.Standing()) {
             out.reached = true;
             return out;
@@ -121,6 +130,85 @@ TEST(AutoPlayer, WalksRoundADeadEndToTheWayThrough) {
         }
     }
     EXPECT_GT(w.position().x, 3.5f);
+}
+
+// A creature's reach as the creatures keep it: a box over cells, switched on.
+void Threaten(HopWorld& w, glm::vec3 centre, glm::vec3 half) {
+    auto* zone = w.t->CreateObject("Creature")->AddComponent<ThreatZone>();
+    zone->centre = centre;
+    zone->halfExtents = half;
+    zone->active = true;
+}
+
+std::vector<RowSpec> OpenGround(int rows) { return std::vector<RowSpec>(static_cast<std::size_t>(rows), Road()); }
+
+// A creature's reach straight ahead, over a whole row but for one cell, or over many rows: the
+// bot goes round it and never stands inside it.
+TEST(AutoPlayer, KeepsOutOfACreaturesReach) {
+    struct Case {
+        const char* what;
+        glm::vec3 centre;
+        glm::vec3 half;
+    };
+    const Case cases[] = {
+        {"straight ahead", {2.0f, 0.5f, 0.0f}, {0.5f, 0.5f, 1.5f}},
+        {"a row open at one cell", {2.0f, 0.5f, -3.25f}, {0.5f, 0.5f, 7.0f}},
+        {"a watch five cells square", {4.0f, 0.5f, 0.0f}, {2.5f, 1.0f, 2.5f}},
+    };
+    for (const Case& c : cases) {
+        HopWorld w(OpenGround(9));
+        Threaten(w, c.centre, c.half);
+        Outcome out = Play(w, 8.0f, 30.0);
+        EXPECT_TRUE(out.reached) << c.what;
+        for (auto [x, cell] : out.stoodOn) {
+            glm::vec3 d = glm::abs(glm::vec3(x, 0.5f, cell) - c.centre);
+            EXPECT_FALSE(d.x <= c.half.x && d.z <= c.half.z) << c.what << ": stood on " << x << "," << cell;
+        }
+    }
+}
+
+// Standing inside a creature's reach the bot leaves it within a few hops: for the nearest cell
+// outside when there is one, straight through when every hop lands inside.
+TEST(AutoPlayer, FleesAReachItStandsIn) {
+    struct Case {
+        const char* what;
+        std::vector<RowSpec> course;
+        glm::vec3 half;  // round the start
+        double seconds;
+    };
+    const Case cases[] = {
+        {"its own cell, walled in ahead", {Road(), Road(WallExcept({})), Road()}, {0.5f, 0.5f, 0.5f}, 1.0},
+        {"every cell for two rows on", OpenGround(6), {2.5f, 0.5f, 11.0f}, 2.5},
+    };
+    for (const Case& c : cases) {
+        HopWorld w(c.course);
+        ASSERT_TRUE(w.WaitUntilStanding()) << c.what;
+        Threaten(w, {0.0f, 0.5f, 0.0f}, c.half);
+        Play(w, 99.0f, c.seconds);
+        ASSERT_TRUE(w.WaitUntilStanding()) << c.what;
+        glm::vec3 d = glm::abs(w.position());
+        EXPECT_TRUE(d.x > c.half.x || d.z > c.half.z) << c.what << ": at " << d.x << "," << d.z;
+    }
+}
+
+// A coin a step aside from the way on is taken; one far to the side is not worth the detour.
+TEST(AutoPlayer, StepsAsideForACoinOnTheWay) {
+    struct Case {
+        Cell coin;
+        bool taken;
+    };
+    for (Case c : {Case{{2, 1}, true}, Case{{2, 6}, false}}) {
+        HopWorld w(OpenGround(7));
+        SceneObject* coin = w.t->CreateObject("IdeaRidadazuv", w.row(c.coin.first).Find("ObjectHolder"));
+        coin->tag = "IdeaRidadazuv";
+        coin->localPosition = glm::vec3(0.0f, 0.65f, static_cast<float>(c.coin.second));
+        auto* box = coin->AddComponent<BoxCollider>();
+        box->size = glm::vec3(0.5f);
+        box->isTrigger = true;
+        Outcome out = Play(w, 6.0f, 30.0);
+        EXPECT_TRUE(out.reached) << c.coin.second;
+        EXPECT_EQ(out.stoodOn.contains(c.coin), c.taken) << c.coin.second;
+    }
 }
 
 }  // namespace
