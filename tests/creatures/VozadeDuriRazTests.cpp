@@ -334,11 +334,12 @@ TEST(FlameBullet, TheBlastTakesTheCharacterInItsZoneAtTheBurst) {
         {0.0f, false, true},   // stays where it was aimed at
         {2.0f, false, false},  // aimed two cells off: the blast falls short of it
         {-1.0f, true, true},   // hops into the spot aimed at
-        {1.0f, true, false},   // hops away from the spot
+        {0.0f, true, false},   // hops away from the spot to the next cell
     };
     for (const Case& c : cases) {
         TankRange r;
         LogCapture capture;
+        ASSERT_TRUE(r.w.WaitUntilStanding());
         glm::vec3 aim = r.w.position() + glm::vec3(0.0f, 0.0f, c.aimZ);
         r.Shoot(aim + glm::vec3(3.0f, 0.4f, 0.0f), aim);
         if (c.hops) {

@@ -21,8 +21,8 @@ constexpr float kLandingSec = 1.1f;
 constexpr float kTouchRadius = 0.3f;
 // A light body, so what it touches before it bursts is hardly pushed.
 constexpr float kMass = 0.05f;
-// The blast takes the cell it bursts in and a little round it.
-const glm::vec3 kBlastSize{1.2f, 1.2f, 1.2f};
+// The blast takes the cell it bursts in: a character that has hopped to the next cell is spared.
+const glm::vec3 kBlastSize{1.0f, 1.2f, 1.0f};
 // A careful player keeps the character's whole body (0.4 round) out of the blast.
 constexpr float kCharacterReach = 0.4f;
 

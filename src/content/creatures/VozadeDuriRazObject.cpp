@@ -32,7 +32,7 @@ constexpr glm::vec3 kHullCenter{0.0f, -0.575f, 0.0f};
 constexpr glm::vec3 kWatchSize{9.0f, 1.2f, 9.0f};
 constexpr glm::vec3 kWatchCenter{0.0f, -0.5f, 0.0f};
 // What the tank's aim threatens: the flame's blast round the aimed spot, and the character's body.
-constexpr glm::vec3 kThreatReach{1.0f, 1.0f, 1.0f};
+constexpr glm::vec3 kThreatReach{0.9f, 1.0f, 0.9f};
 constexpr const char* kMuzzle = "Look/Turret/Barrel/Muzzle";
 
 }  // namespace
