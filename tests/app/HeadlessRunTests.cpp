@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <string>
 
 #include "app/GameRunner.h"
 #include "platform/core/Globals.h"
@@ -82,7 +84,10 @@ TEST_F(HeadlessRun, AutoplayPlaysRunAfterRunFromAFirstLaunchAndASeedRepeats) {
     auto first = Run(options);
     EXPECT_EQ(first["ownedSkins"][0], "gu0001") << "the first launch's draw";
     EXPECT_GE(first["draws"], 1);
-    EXPECT_EQ(first["scene"], "PlayScene");
+    // Wherever the loop has got to when the frames run out: a run, the gacha the death menu
+    // offered, or the gallery the bot visits.
+    const std::set<std::string> loopScenes{"PlayScene", "Gacha_Timeline", "SkinScene"};
+    EXPECT_TRUE(loopScenes.count(first["scene"].get<std::string>())) << first["scene"];
     int deaths = 0;
     for (const auto& [cause, count] : first["deaths"].items()) deaths += count.get<int>();
     EXPECT_GE(deaths, 2) << "runs end and the restart starts the next";

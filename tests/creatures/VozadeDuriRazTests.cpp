@@ -171,7 +171,7 @@ TEST(VozadeDuriRaz, ItsCellsGoWithIt) {
     for (int x : {12, 13}) {
         const auto& obstacles = r.w.row(x).GetComponent<RoadModel>()->obstacleIndex;
         for (int cell = -10; cell <= 10; ++cell) {
-            bool under = std::abs(static_cast<float>(cell) - z) < 0.8f + 0.5f;
+            bool under = std::abs(static_cast<float>(cell) - z) < 0.7f + 0.5f;
             bool listed = std::find(obstacles.begin(), obstacles.end(), cell) != obstacles.end();
             EXPECT_EQ(listed, under) << x << " " << cell;
         }

@@ -47,7 +47,7 @@ TEST(StripLooks, EveryTemplateShowsALookThatNothingCanTouch) {
     }
 }
 
-// What the player sees of a log, a vehicle, the tank or a monster is what it touches: each
+// What the player sees of a log, a vehicle, the tank or a creature is what it touches: each
 // look lies inside its collider's box.
 TEST(StripLooks, TravellersLooksFitTheirBoxes) {
     testing::TestEngine t;
@@ -60,13 +60,14 @@ TEST(StripLooks, TravellersLooksFitTheirBoxes) {
             glm::vec3 lo = box->center - box->size * 0.5f - kTolerance;
             glm::vec3 hi = box->center + box->size * 0.5f + kTolerance;
             for (MeshRenderer* renderer : tmpl->GetComponentsInChildren<MeshRenderer>()) {
+                const SceneObject& look = *renderer->gameObject();
                 glm::vec3 bmin = renderer->mesh->boundsMin(), bmax = renderer->mesh->boundsMax();
                 for (int corner = 0; corner < 8; ++corner) {
                     glm::vec3 p(corner & 1 ? bmax.x : bmin.x, corner & 2 ? bmax.y : bmin.y,
                                 corner & 4 ? bmax.z : bmin.z);
-                    // Looks may be built of parts (a tank's turret and barrel): up to the template.
-                    for (const SceneObject* look = renderer->gameObject(); look != tmpl.get(); look = look->parent())
-                        p = look->localPosition + look->localRotation * (p * look->localScale);
+                    // Up through the look's parts (a creature's arm hangs from its body) to the template.
+                    for (const SceneObject* part = &look; part && part != tmpl.get(); part = part->parent())
+                        p = part->localPosition + part->localRotation * (p * part->localScale);
                     EXPECT_TRUE(glm::all(glm::greaterThanEqual(p, lo)) && glm::all(glm::lessThanEqual(p, hi)))
                         << p.x << "," << p.y << "," << p.z;
                 }

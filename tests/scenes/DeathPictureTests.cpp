@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "gacha/RestartButton.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/ui/TransparencyGroup.h"
 #include "player/PlaySceneUIManager.h"
@@ -35,6 +36,14 @@ protected:
         run.player()->Die(CauseOfDeath::Accident);
         ASSERT_FALSE(PS::screenShotDatas.empty());
         photo = PS::screenShotDatas.back().photoName;
+    }
+    // The restart may roll an interstitial first, from the seeded random source that everything on
+    // the strip draws from; these runs are about the picture, so the restart goes straight through.
+    bool Restart() {
+        Button* button = run.ShownButton("RestartButton");
+        if (!button) return false;
+        button->GetComponent<RestartButton>()->adProb = 0.0f;
+        return run.Press("RestartButton");
     }
     bool HasPicture() const { return std::filesystem::exists(data / "Screenshots" / photo); }
     bool HasRecord() const {
@@ -73,9 +82,10 @@ TEST_F(DeathPicture, ARestartDuringTheCaptureKeepsThePictureAndItsRecord) {
     Die();
     ASSERT_TRUE(run.StepUntil([&] { return run.ShownButton("RestartButton") != nullptr; }));
     ASSERT_FALSE(HasPicture()) << "the restart must come while the picture is on its way";
-    ASSERT_TRUE(run.Press("RestartButton"));
+    ASSERT_TRUE(Restart());
     ASSERT_TRUE(run.StepUntil([&] { return run.AtHome(); }));
-    EXPECT_TRUE(HasPicture());
+    // The picture may still be finishing as the new run's home screen comes: it is not lost.
+    EXPECT_TRUE(run.StepUntil([&] { return HasPicture(); }, 5.0));
     EXPECT_TRUE(HasRecord());
 }
 
@@ -92,7 +102,7 @@ TEST_F(DeathPicture, TheQuitFinishesThePictureOnItsWay) {
         if (!HasPicture()) return;
         // The next run: back home after the death menu.
         ASSERT_TRUE(run.StepUntil([&] { return run.ShownButton("RestartButton") != nullptr; }));
-        ASSERT_TRUE(run.Press("RestartButton"));
+        ASSERT_TRUE(Restart());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "content/skins/SkinCatalogue.h"
 #include "content/terrain/TerrainSettings.h"
 #include "content/terrain/TerrainThemes.h"
+#include "creatures/Seventeen.h"
 #include "creatures/VozadeDuriRaz.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -22,6 +23,7 @@
 #include "world/MovingObjectSpawner.h"
 #include "world/StaticObjectSpawner.h"
 #include "world/TerrainGenerator.h"
+#include "world/ThreatZone.h"
 
 namespace grue {
 namespace {
@@ -143,7 +145,13 @@ TEST(TerrainContent, EveryThemeHoldsWhatTheStripTakesForGranted) {
                 EXPECT_NE(enemy.objModel->GetComponent<MovingObject>(), nullptr);
                 auto* kill = enemy.objModel->GetComponent<KillPlayerOnTouch>();
                 ASSERT_NE(kill, nullptr);
-                EXPECT_EQ(kill->causeOfDeath, CauseOfDeath::Flattened);
+                // Vehicles flatten; the creatures that walk the rows kill in their own way.
+                bool creature =
+                    enemy.objModel->GetComponent<ThreatZone>() || enemy.objModel->GetComponent<Seventeen>();
+                if (!creature) {
+                    EXPECT_EQ(kill->causeOfDeath, CauseOfDeath::Flattened) << enemy.objModel->name();
+                }
+                EXPECT_NE(kill->causeOfDeath, CauseOfDeath::Alive) << enemy.objModel->name();
             }
             tank = tank || enemy.objModel->GetComponent<VozadeDuriRaz>();
         }

@@ -23,9 +23,9 @@ constexpr float kMovingSpeed = 1.0f;
 constexpr float kRotateSpeed = 90.0f;
 constexpr float kAimingSec = 1.5f;
 constexpr float kCooldownSec = 2.5f;
-// The tank stands 1.2 above its rows (on their seam): the hull fills the space down to the floor
-// and reaches a little above that point, so the watch ray, which starts there, leaves from inside.
-constexpr glm::vec3 kHullSize{1.6f, 1.25f, 1.6f};
+// The tank stands 1.2 above its rows (on their seam): the hull fills the space down to the floor.
+// 1.4 square, so however it turns it stays within its two rows.
+constexpr glm::vec3 kHullSize{1.4f, 1.25f, 1.4f};
 constexpr glm::vec3 kHullCenter{0.0f, -0.575f, 0.0f};
 // It watches four rows either way and four cells to each side, at the character's height: from
 // just above the floors' tops (0.1 up, so the floors themselves never overlap it) to 1.3.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/audio/GameSounds.h"
+#include "content/creatures/CritterObjects.h"
 #include "content/creatures/VozadeDuriRazObject.h"
 #include "content/terrain/RowTemplates.h"
 #include "content/terrain/StripLooks.h"
@@ -165,6 +166,7 @@ std::shared_ptr<TerrainPattern> Build(const ThemeRecipe& recipe) {
         {SafeFloorObjType::Monster, monster, recipe.monsterProb},
         {SafeFloorObjType::MagicCircle, MakeMagicCircle(), recipe.magicCircleProb},
     };
+    AddCritters(*pattern, theme, recipe.look.monster, kVehicleLevel);
     pattern->light = looks.MakeLight();
     pattern->postEffect = MakeThemePostEffect(theme);
     return pattern;

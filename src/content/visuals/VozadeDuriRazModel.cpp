@@ -45,16 +45,16 @@ void Camouflage(PropCanvas& c, const Paint& paint, std::uint32_t seed) {
 
 // Two tracks with road wheels, and the hull between them with a sloped front.
 VoxelGrid HullVoxels(const Paint& paint) {
-    PropCanvas c({16, 6, 16}, kVoxel);
-    c.Box({3, 2, 1}, {12, 5, 14}, paint.base);
+    PropCanvas c({14, 6, 14}, kVoxel);
+    c.Box({3, 2, 1}, {10, 5, 12}, paint.base);
     Camouflage(c, paint, 7);
     // The glacis: the top front edge cut away.
-    for (int x = 3; x <= 12; ++x) c.Clear({x, 5, 14});
-    for (int x : {0, 13}) {
-        c.Box({x, 0, 0}, {x + 2, 3, 15}, kTrack);
-        for (int z = 2; z <= 13; z += 3) c.Box({x, 1, z}, {x + 2, 2, z + 1}, kWheel);
+    for (int x = 3; x <= 10; ++x) c.Clear({x, 5, 12});
+    for (int x : {0, 11}) {
+        c.Box({x, 0, 0}, {x + 2, 3, 13}, kTrack);
+        for (int z = 2; z <= 11; z += 3) c.Box({x, 1, z}, {x + 2, 2, z + 1}, kWheel);
         // The track's links, every other one raised.
-        for (int z = 0; z <= 15; z += 2) c.Set({x + 1, 3, z}, kSteel);
+        for (int z = 0; z <= 13; z += 2) c.Set({x + 1, 3, z}, kSteel);
     }
     return c.grid();
 }
@@ -70,8 +70,8 @@ VoxelGrid TurretVoxels(const Paint& paint) {
 }
 
 VoxelGrid BarrelVoxels(const Paint& paint) {
-    PropCanvas c({2, 2, 5}, kVoxel);
-    c.Box({0, 0, 0}, {1, 1, 4}, kSteel);
+    PropCanvas c({2, 2, 4}, kVoxel);
+    c.Box({0, 0, 0}, {1, 1, 3}, kSteel);
     c.Box({0, 0, 0}, {1, 1, 1}, paint.base);
     return c.grid();
 }
@@ -102,8 +102,8 @@ std::shared_ptr<SceneObject> MakeTankModel(TankCamo camo) {
     SceneObject* turret = Part(*look, MakeVoxelModel("Turret", TurretVoxels(paint)), {0.0f, 0.6f, -0.1f});
     // The barrel turns about its breech, at the turret's front, a little above the hull.
     SceneObject* barrel = Pivot(*turret, "Barrel", {0.0f, 0.15f, 0.35f});
-    Part(*barrel, MakeVoxelModel("Tube", BarrelVoxels(paint)), {0.0f, -0.1f, 0.25f});
-    Pivot(*barrel, "Muzzle", {0.0f, 0.0f, 0.55f});
+    Part(*barrel, MakeVoxelModel("Tube", BarrelVoxels(paint)), {0.0f, -0.1f, 0.2f});
+    Pivot(*barrel, "Muzzle", {0.0f, 0.0f, 0.45f});
     return look;
 }
 
