@@ -30,8 +30,11 @@ done
 python3 -c 'import json, sys; sys.exit(not json.load(open(sys.argv[1]))["ownedSkins"])' "$work/first.json" ||
   { echo "startup_bench: the first launch did not give a Grue" >&2; exit 1; }
 
+# Median and max, then every launch in order, so a single slow launch shows.
 summary() {
-  printf '%s\n' "$@" | sort -n | awk '{v[NR]=$1} END {printf "median %d ms, max %d ms (%d launches)\n", v[int((NR+1)/2)], v[NR], NR}'
+  printf '%s\n' "$@" | sort -n | awk '{v[NR]=$1} END {printf "median %d ms, max %d ms (%d launches):", v[int((NR+1)/2)], v[NR], NR}'
+  printf ' %s' "$@"
+  echo
 }
 # Launches the game `launches` times under the given prefix and summarises its two start-up lines.
 launch() {

@@ -83,6 +83,7 @@ void TerrainGenerator::Start() {
     }
     // The theme's own ambient and fill light.
     if (terrainPattern->light) Engine::Current().Instantiate(*terrainPattern->light);
+    if (terrainPattern->backdrop) Engine::Current().Instantiate(*terrainPattern->backdrop);
 }
 
 void TerrainGenerator::OnDestroy() {

@@ -41,6 +41,7 @@ struct TerrainPattern {
     std::shared_ptr<SceneObject> wall;
     std::vector<LogData> logDatas;
     std::shared_ptr<SceneObject> light;
+    std::shared_ptr<SceneObject> backdrop;  // look-only ground around the strip's ends
     std::shared_ptr<AudioClip> envSE;  // ambient sound of the play scene
     std::vector<SpawnObjectData> dangerFloorSpawnDatas;
     std::vector<SafeFloorObjectData> safeFloorSpawnDatas;

@@ -7,6 +7,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/render/AmbientLight.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshShapes.h"
 #include "platform/render/PostProcessing.h"
@@ -204,6 +205,52 @@ TEST_F(GlRendererTest, TheVolumeGradesThePictureAndThePipelinesPassesDrawOverIt)
     GraphicsSettings::renderPipelineAsset = nullptr;
 }
 
+// Looking straight down on a white floor with a cube standing on it, lit by an overhead sun:
+// below the pipeline's blob scale the floor round the cube darkens in a soft disc, fading out.
+TEST_F(GlRendererTest, BelowTheBlobScaleACasterDarkensTheFloorRoundItWithASoftDisc) {
+    SceneObject* camera = test_.engine().FindWithTag(Camera::kMainCameraTag);
+    camera->localPosition = {6, 8, 0};
+    camera->SetRotation(LookRotation({0, -1, 0}, {1, 0, 0}));
+    MeshRenderer* floor = Box({6, -0.5f, 0}, {1, 1, 1, 1});
+    floor->gameObject()->localScale = glm::vec3(8, 1, 8);
+    floor->castShadows = false;
+    Box({6, 0.5f, 0}, {1, 0, 0, 1});
+    SceneObject* sun = test_->CreateObject("Sun");
+    sun->SetRotation(LookRotation({0, -1, 0}, {1, 0, 0}));
+    auto* light = sun->AddComponent<Light>();
+    light->shadows = true;
+    light->intensity = 0.0f;  // the ambient white alone: only the disc changes the floor
+    auto pipeline = std::make_shared<RenderPipelineAsset>();
+    pipeline->postProcessing = false;
+    pipeline->blobShadowsBelowScale = 0.6f;
+    pipeline->blobShadows.spread = 3.0f;
+    pipeline->blobShadows.strength = 0.5f;
+    GraphicsSettings::renderPipelineAsset = pipeline;
+    // Along the picture's middle row, from the cube's edge out past the disc's rim.
+    auto row = [&] {
+        Image shot = Draw();
+        std::vector<int> greens;
+        for (int x = shot.width() / 2; x < shot.width(); ++x)
+            greens.push_back(shot.At(x, shot.height() / 2).g);
+        return greens;
+    };
+    renderer_->SetRenderScale(1.0f);
+    std::vector<int> mapped = row();
+    renderer_->SetRenderScale(0.5f);
+    std::vector<int> blobbed = row();
+    GraphicsSettings::renderPipelineAsset = nullptr;
+    ASSERT_FALSE(blobbed.empty());
+    // Full scale: the map's shadow lies under the cube only, the floor round it stays white.
+    EXPECT_GT(mapped[mapped.size() * 3 / 4], 250);
+    // Half scale: dark just past the cube's edge (the red cube reads 0), lighter farther out, and
+    // white again past the rim.
+    auto edge = std::find_if(blobbed.begin(), blobbed.end(), [](int value) { return value > 0; });
+    ASSERT_GT(std::distance(edge, blobbed.end()), 7);
+    EXPECT_LT(edge[2], 200);
+    EXPECT_LT(edge[2], edge[6]);
+    EXPECT_GT(blobbed.back(), 245);
+}
+
 // Every variant of every shader builds for the desktop's GLSL 3.30 and for a phone's GLSL ES 3.00.
 TEST(GlShaders, EveryVariantBuildsForDesktopAndPhones) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -244,6 +291,8 @@ TEST(GlShaders, EveryVariantBuildsForDesktopAndPhones) {
             EXPECT_NO_THROW(GlShader(ShaderSources::ShadowVertex(dissolve),
                                      ShaderSources::ShadowFragment(dissolve), profile.dialect));
         }
+        EXPECT_NO_THROW(
+            GlShader(ShaderSources::BlobVertex(), ShaderSources::BlobFragment(), profile.dialect));
         EXPECT_NO_THROW(GlShader(PostShaderSources::FullScreenVertex(),
                                  PostShaderSources::BrokenGlassFragment(), profile.dialect));
         SDL_GL_DeleteContext(context);

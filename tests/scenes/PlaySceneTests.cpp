@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/scenes/PlayScene.h"
+#include "content/terrain/StripBackdrop.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/nav/NavMesh.h"
 #include "player/Nearest.h"
@@ -54,6 +56,19 @@ void ExpectStripInStep(float characterX) {
     float lastX =
         static_cast<float>(strip->removedTerrainCount + static_cast<int>(strip->currentTerrains.size()) - 1);
     EXPECT_GE(lastX, characterX + 10.0f);
+    // The look-only ground meets both ends of the strip, neither overlapping a row (a river would
+    // be covered) nor leaving a gap the background shows through.
+    auto slabs = Engine::Current().FindObjectsOfType<StripBackdrop>();
+    ASSERT_EQ(slabs.size(), 2u);
+    for (const StripBackdrop* slab : slabs) {
+        float halfDepth = 0.5f * static_cast<float>(StripBackdrop::kRows);
+        float x = slab->gameObject()->position().x;
+        if (slab->ahead) {
+            EXPECT_EQ(x - halfDepth, lastX + 0.5f);
+        } else {
+            EXPECT_EQ(x + halfDepth, static_cast<float>(strip->removedTerrainCount) - 0.5f);
+        }
+    }
 }
 
 // The bot starts the run from the home screen, gains rows, and the run either goes on or ends
@@ -82,7 +97,8 @@ TEST(PlayScene, TheBotPlaysTheRealStripFromHomeOnward) {
             // The record, not the character's own field: a death animation that starts in the
             // frame of the death clears that at once.
             ASSERT_FALSE(PlayerStatus::screenShotDatas.empty()) << seed;
-            EXPECT_NE(PlayerStatus::screenShotDatas.back().causeOfDeath, ToString(CauseOfDeath::Alive)) << seed;
+            EXPECT_NE(PlayerStatus::screenShotDatas.back().causeOfDeath, ToString(CauseOfDeath::Alive))
+                << seed;
             EXPECT_EQ(PlayerProfile::Instance->GetTotalDeathCount(), 1) << seed;
         } else {
             EXPECT_EQ(PlayerStatus::playStatus, PlayStatus::Playing) << seed;

@@ -97,6 +97,10 @@ TEST_F(UIDrawing, PicturesLandAtTheirScreenPlaceWithTheirGroupsAlpha) {
     EXPECT_EQ(lo.y, 2340.0f - 250.0f);
     EXPECT_EQ(hi.y, 2340.0f - 200.0f);
 
+    // A clear picture over the whole menu (a tap area) adds nothing to draw.
+    Widget("TapArea", 0, 0, 1080, 2340, menu)->AddComponent<Picture>()->color = {1.0f, 1.0f, 1.0f, 0.0f};
+    EXPECT_EQ(Vertices(ui_.BuildDrawData({1080, 2340})).size(), 4u);
+
     auto* label = Widget("Label", 100, 300, 600, 100, menu)->AddComponent<Text>();
     label->SetText("Score 12");
     EXPECT_GT(Vertices(ui_.BuildDrawData({1080, 2340})).size(), 4u);
@@ -135,7 +139,8 @@ TEST_F(UIDrawing, ADissolveDrawsOnlyTheCellsNotYetPassed) {
         for (int column = 0; column < 4; ++column) thresholds.push_back(dissolve->Threshold(column, row));
     }
     EXPECT_GT(*std::max_element(thresholds.begin(), thresholds.end()) -
-                  *std::min_element(thresholds.begin(), thresholds.end()), 0.2f)
+                  *std::min_element(thresholds.begin(), thresholds.end()),
+              0.2f)
         << "the cells crumble at scattered times";
     std::size_t before = 16;
     for (int frame = 0; frame < 70; ++frame) {

@@ -10,6 +10,7 @@
 #include "content/terrain/RiverCurrent.h"
 #include "content/terrain/RowShade.h"
 #include "content/terrain/Spin.h"
+#include "content/terrain/StripBackdrop.h"
 #include "content/visuals/Shapes.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/AmbientLight.h"
@@ -21,8 +22,9 @@
 namespace grue {
 namespace {
 
-// The floors' looks run past the edge cells (±11) so the strip doesn't end where the view does.
-constexpr int kLookHalfWidth = 18;
+// The floors' looks run past the walls (±11) so the strip doesn't end where the view does: a
+// landscape window sees about ±25 cells across the farthest rows.
+constexpr int kLookHalfWidth = 27;
 constexpr int kPlayableHalfWidth = strip::kEdgeCell;
 constexpr float kOutsideShade = 0.78f;
 // Water lies a little under the floors' tops: a log floating level with them rides above it.
@@ -54,21 +56,30 @@ const glm::vec4 kPickupGlow{0.3f, 0.22f, 0.02f, 1.0f};
 const glm::vec4 kCircleGlow{0.16f, 0.06f, 0.3f, 1.0f};
 constexpr float kFillLight = 0.3f;
 
-// One unit-voxel row, 27 cells across, in alternating colours and darker off the strip.
-std::shared_ptr<const Mesh> RowSlab(const glm::vec4& light, const glm::vec4& dark) {
-    VoxelGrid grid({1, 1, 2 * kLookHalfWidth + 1}, 1.0f);
-    std::uint8_t colours[2][2] = {
-        {grid.AddColour(light), grid.AddColour(dark)},
-        {grid.AddColour(Shade(light, kOutsideShade)), grid.AddColour(Shade(dark, kOutsideShade))},
-    };
-    for (int z = -kLookHalfWidth; z <= kLookHalfWidth; ++z) {
-        bool outside = std::abs(z) > kPlayableHalfWidth;
-        grid.Set({0, 0, z + kLookHalfWidth}, colours[outside][(z & 1) != 0]);
-    }
+// Unit-voxel rows, 55 cells across, in alternating colours and darker off the strip. A floor is
+// one row (its shade comes with the row's place); the ground past the strip's ends is many, with
+// every odd one (counting the first as odd or even) shaded as the strip's own rows are.
+std::shared_ptr<const Mesh> FloorSlab(const glm::vec4& light, const glm::vec4& dark, int rows = 1,
+                                      bool firstRowOdd = false) {
+    const float oddShade = RowShade().oddRowShade;
+    VoxelGrid grid({rows, 1, 2 * kLookHalfWidth + 1}, 1.0f);
+    std::uint8_t colours[2][2][2];  // by row parity, off the strip, cell parity
+    for (int odd = 0; odd < 2; ++odd)
+        for (int outside = 0; outside < 2; ++outside)
+            for (int cell = 0; cell < 2; ++cell) {
+                float shade = (odd ? oddShade : 1.0f) * (outside ? kOutsideShade : 1.0f);
+                colours[odd][outside][cell] = grid.AddColour(Shade(cell ? dark : light, shade));
+            }
+    for (int x = 0; x < rows; ++x)
+        for (int z = -kLookHalfWidth; z <= kLookHalfWidth; ++z) {
+            bool odd = ((x + (firstRowOdd ? 1 : 0)) & 1) != 0;
+            bool outside = std::abs(z) > kPlayableHalfWidth;
+            grid.Set({x, 0, z + kLookHalfWidth}, colours[odd][outside][(z & 1) != 0]);
+        }
     return MakeVoxelMesh(grid);
 }
 
-// The river's surface, 27 cells across: mostly the water's colour, with deeper and shallower
+// The river's surface, as wide as a row: mostly the water's colour, with deeper and shallower
 // patches scattered over it, darker off the strip.
 std::shared_ptr<const Mesh> WaterSlab(const glm::vec4& water) {
     const int perCell = static_cast<int>(1.0f / kWaterVoxel);
@@ -145,9 +156,9 @@ void FaceTheView(SceneObject& look) {
 
 StripLooks::StripLooks(ThemeLook look)
     : look_(std::move(look)),
-      ground_(RowSlab(look_.groundLight, look_.groundDark)),
-      road_(RowSlab(look_.road, Shade(look_.road, 0.96f))),
-      track_(RowSlab(look_.track, Shade(look_.track, 0.92f))),
+      ground_(FloorSlab(look_.groundLight, look_.groundDark)),
+      road_(FloorSlab(look_.road, Shade(look_.road, 0.96f))),
+      track_(FloorSlab(look_.track, Shade(look_.track, 0.92f))),
       water_(WaterSlab(look_.water)) {
     for (ObstacleStyle style : look_.obstacles)
         for (int variant = 0; variant < kVariants; ++variant) {
@@ -240,6 +251,23 @@ void StripLooks::DressVehicle(SceneObject& vehicle, VehicleStyle style, int leng
 
 void StripLooks::DressMonster(SceneObject& monster) const {
     AddLook(monster, MonsterVoxels(look_.monster), {0.0f, kStandingLookY, 0.0f});
+}
+
+std::shared_ptr<SceneObject> StripLooks::MakeBackdrop() const {
+    auto backdrop = SceneObject::Create("Backdrop");
+    auto even = FloorSlab(look_.groundLight, look_.groundDark, StripBackdrop::kRows, false);
+    auto odd = FloorSlab(look_.groundLight, look_.groundDark, StripBackdrop::kRows, true);
+    for (bool ahead : {false, true}) {
+        auto slab = MakeMeshObject(ahead ? "GroundAhead" : "GroundBehind", even, glm::vec4(1.0f));
+        Flat(*slab);
+        auto* follow = slab->AddComponent<StripBackdrop>();
+        follow->ahead = ahead;
+        follow->evenFirst = even;
+        follow->oddFirst = odd;
+        // Its top level with the floors' tops, which lie at the rows' own height.
+        Attach(*backdrop, slab, {0.0f, -1.0f, 0.0f});
+    }
+    return backdrop;
 }
 
 std::shared_ptr<SceneObject> StripLooks::MakeLight() const {

@@ -168,6 +168,7 @@ std::shared_ptr<TerrainPattern> Build(const ThemeRecipe& recipe) {
     };
     AddCritters(*pattern, theme, recipe.look.monster, kVehicleLevel);
     pattern->light = looks.MakeLight();
+    pattern->backdrop = looks.MakeBackdrop();
     pattern->postEffect = MakeThemePostEffect(theme);
     return pattern;
 }

@@ -39,6 +39,12 @@ std::shared_ptr<SceneObject> MakePipelineSwitcher() {
     auto* switcher = object->AddComponent<PipelineSwitcher>();
     // The strip needs its shadows only a few centimetres sharp; the gacha shows one model close up.
     switcher->defaultPipelineAsset = Pipeline("Play", true, 512, true);
+    // At the lowest quality (half scale) the strip's casters get soft blobs on the floors' tops.
+    switcher->defaultPipelineAsset->blobShadowsBelowScale = 0.6f;
+    BlobShadows::Settings& blobs = switcher->defaultPipelineAsset->blobShadows;
+    blobs.groundHeight = 0.0f;
+    blobs.strength = 0.55f;
+    blobs.spread = 1.6f;
     switcher->gachaPipelineAsset = Pipeline("Gacha", true, 1024, false);
     switcher->gachaGruePipelineAsset = Pipeline("GachaGrue", false, 1024, false);
     return object;

@@ -51,47 +51,137 @@ void VoxelGrid::Fill(glm::ivec3 from, glm::ivec3 to, std::uint8_t colour) {
             for (int x = lo.x; x <= hi.x; ++x) Set({x, y, z}, colour);
 }
 
-std::shared_ptr<Mesh> MakeVoxelMesh(const VoxelGrid& grid) {
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
-    glm::ivec3 size = grid.size();
-    float s = grid.voxelSize();
-    glm::vec3 pivot(size.x * 0.5f, 0.0f, size.z * 0.5f);
-    auto filled = [&](glm::ivec3 c) { return grid.At(c) != 0 ? 1 : 0; };
+namespace {
 
-    for (int y = 0; y < size.y; ++y)
-        for (int z = 0; z < size.z; ++z)
-            for (int x = 0; x < size.x; ++x) {
-                glm::ivec3 cell(x, y, z);
-                std::uint8_t index = grid.At(cell);
-                if (index == 0) continue;
-                const glm::vec4& colour = grid.colour(index);
-                for (int axis = 0; axis < 3; ++axis) {
-                    int u = (axis + 1) % 3, w = (axis + 2) % 3;
-                    for (int side : {-1, 1}) {
-                        glm::ivec3 normal(0);
-                        normal[axis] = side;
-                        glm::ivec3 front = cell + normal;
-                        if (filled(front)) continue;
-                        glm::vec3 corners[4];
-                        glm::vec4 colours[4];
-                        const int signs[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-                        for (int i = 0; i < 4; ++i) {
-                            glm::ivec3 du(0), dw(0);
-                            du[u] = signs[i][0];
-                            dw[w] = signs[i][1];
-                            int side1 = filled(front + du), side2 = filled(front + dw);
-                            int corner = filled(front + du + dw);
-                            int open = side1 && side2 ? 0 : 3 - (side1 + side2 + corner);
-                            glm::vec3 p = glm::vec3(cell) + 0.5f + 0.5f * glm::vec3(normal + du + dw);
-                            corners[i] = (p - pivot) * s;
-                            colours[i] = glm::vec4(glm::vec3(colour) * kOcclusion[open], colour.a);
-                        }
-                        MeshShapes::AddQuad(vertices, indices, corners, glm::vec3(normal), colours);
-                    }
+// One face of a cell open to the air: its colour and how open each corner is (0-3, see kOcclusion).
+struct Face {
+    std::uint8_t colour = 0;  // 0: no face
+    std::uint8_t open[4] = {3, 3, 3, 3};
+
+    // A face lit evenly over its corners looks the same cut in one piece with its like neighbours.
+    bool even() const { return open[0] == open[1] && open[1] == open[2] && open[2] == open[3]; }
+    bool SameLook(const Face& other) const { return colour == other.colour && open[0] == other.open[0]; }
+};
+
+const int kCornerSigns[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+
+// Builds the faces of a grid, one slice of one facing at a time, joining neighbouring faces of
+// the same look into rectangles, so a flat side of one colour costs two triangles instead of two a
+// cell. Faces with a crease shading across them stay single. `shapeOnly` joins every face of a
+// slice whatever its colour and shading: the outline a shadow needs.
+class FaceBuilder {
+public:
+    FaceBuilder(const VoxelGrid& grid, bool shapeOnly)
+        : grid_(grid), shapeOnly_(shapeOnly), pivot_(grid.size().x * 0.5f, 0.0f, grid.size().z * 0.5f) {}
+
+    std::shared_ptr<Mesh> Build() {
+        glm::ivec3 size = grid_.size();
+        for (axis_ = 0; axis_ < 3; ++axis_) {
+            u_ = (axis_ + 1) % 3;
+            w_ = (axis_ + 2) % 3;
+            for (int side : {-1, 1}) {
+                normal_ = glm::ivec3(0);
+                normal_[axis_] = side;
+                for (int depth = 0; depth < size[axis_]; ++depth) {
+                    FillSlice(depth);
+                    JoinSlice(depth + (side > 0 ? 1 : 0));
                 }
             }
-    return std::make_shared<Mesh>(std::move(vertices), std::move(indices));
+        }
+        return std::make_shared<Mesh>(std::move(vertices_), std::move(indices_));
+    }
+
+private:
+    int Filled(glm::ivec3 c) const { return grid_.At(c) != 0 ? 1 : 0; }
+    std::size_t Index(int a, int b) const { return static_cast<std::size_t>(b) * grid_.size()[u_] + a; }
+
+    // The faces of one layer of cells that look along the normal.
+    void FillSlice(int depth) {
+        glm::ivec3 size = grid_.size();
+        slice_.assign(static_cast<std::size_t>(size[u_]) * size[w_], Face{});
+        for (int b = 0; b < size[w_]; ++b)
+            for (int a = 0; a < size[u_]; ++a) {
+                glm::ivec3 cell(0);
+                cell[axis_] = depth;
+                cell[u_] = a;
+                cell[w_] = b;
+                std::uint8_t index = grid_.At(cell);
+                glm::ivec3 front = cell + normal_;
+                if (index == 0 || Filled(front)) continue;
+                Face& face = slice_[Index(a, b)];
+                face.colour = shapeOnly_ ? 1 : index;
+                if (shapeOnly_) continue;
+                for (int i = 0; i < 4; ++i) {
+                    glm::ivec3 du(0), dw(0);
+                    du[u_] = kCornerSigns[i][0];
+                    dw[w_] = kCornerSigns[i][1];
+                    int side1 = Filled(front + du), side2 = Filled(front + dw);
+                    int corner = Filled(front + du + dw);
+                    face.open[i] =
+                        static_cast<std::uint8_t>(side1 && side2 ? 0 : 3 - (side1 + side2 + corner));
+                }
+            }
+    }
+
+    // Covers the slice's faces with rectangles, each grown along u and then along w as far as
+    // its look reaches; `plane` is where the faces lie along the axis.
+    void JoinSlice(int plane) {
+        glm::ivec3 size = grid_.size();
+        done_.assign(slice_.size(), false);
+        for (int b = 0; b < size[w_]; ++b)
+            for (int a = 0; a < size[u_]; ++a) {
+                const Face& face = slice_[Index(a, b)];
+                if (face.colour == 0 || done_[Index(a, b)]) continue;
+                auto joins = [&](int a2, int b2) {
+                    const Face& other = slice_[Index(a2, b2)];
+                    return face.even() && !done_[Index(a2, b2)] && other.even() && other.SameLook(face);
+                };
+                int width = 1, height = 1;
+                while (a + width < size[u_] && joins(a + width, b)) ++width;
+                auto rowJoins = [&](int b2) {
+                    for (int i = 0; i < width; ++i)
+                        if (!joins(a + i, b2)) return false;
+                    return true;
+                };
+                while (b + height < size[w_] && rowJoins(b + height)) ++height;
+                for (int j = 0; j < height; ++j)
+                    for (int i = 0; i < width; ++i) done_[Index(a + i, b + j)] = true;
+                AddRectangle(face, plane, {a, b}, {a + width, b + height});
+            }
+    }
+
+    void AddRectangle(const Face& face, int plane, glm::ivec2 from, glm::ivec2 to) {
+        glm::vec4 colour = shapeOnly_ ? glm::vec4(1.0f) : grid_.colour(face.colour);
+        glm::vec3 corners[4];
+        glm::vec4 colours[4];
+        for (int i = 0; i < 4; ++i) {
+            glm::vec3 p(0.0f);
+            p[axis_] = static_cast<float>(plane);
+            p[u_] = static_cast<float>(kCornerSigns[i][0] < 0 ? from.x : to.x);
+            p[w_] = static_cast<float>(kCornerSigns[i][1] < 0 ? from.y : to.y);
+            corners[i] = (p - pivot_) * grid_.voxelSize();
+            colours[i] = glm::vec4(glm::vec3(colour) * kOcclusion[face.open[i]], colour.a);
+        }
+        MeshShapes::AddQuad(vertices_, indices_, corners, glm::vec3(normal_), colours);
+    }
+
+    const VoxelGrid& grid_;
+    bool shapeOnly_;
+    glm::vec3 pivot_;
+    int axis_ = 0, u_ = 1, w_ = 2;
+    glm::ivec3 normal_{0};
+    std::vector<Face> slice_;
+    std::vector<bool> done_;
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+};
+
+}  // namespace
+
+std::shared_ptr<Mesh> MakeVoxelMesh(const VoxelGrid& grid) {
+    auto mesh = FaceBuilder(grid, false).Build();
+    mesh->SetCasterShape(FaceBuilder(grid, true).Build());
+    return mesh;
 }
 
 std::shared_ptr<SceneObject> MakeVoxelModel(std::string name, const VoxelGrid& grid) {

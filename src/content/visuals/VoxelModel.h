@@ -42,7 +42,9 @@ private:
 
 // One mesh of the grid's visible faces, its pivot at the bottom centre. Faces between two filled
 // cells are left out, and each corner is darkened by the cells around it (ambient occlusion),
-// which gives the soft creases of a voxel model.
+// which gives the soft creases of a voxel model. Evenly lit neighbouring faces of one colour are
+// joined into rectangles. The mesh carries its caster shape: the outline alone, joined whatever
+// the colours, for the shadow map.
 std::shared_ptr<Mesh> MakeVoxelMesh(const VoxelGrid& grid);
 // An object showing the grid with its own lit material.
 std::shared_ptr<SceneObject> MakeVoxelModel(std::string name, const VoxelGrid& grid);

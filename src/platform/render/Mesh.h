@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <memory>
 #include <vector>
 
 namespace grue {
@@ -33,6 +34,11 @@ public:
     // Splits the triangles into parts drawn with different materials (a body and its eyes).
     void SetSubMeshes(std::vector<SubMesh> subMeshes);
 
+    // The same solid in fewer triangles, without colours or shading, which the shadow map draws in
+    // this mesh's place; none: the shadow map draws the mesh itself.
+    const std::shared_ptr<const Mesh>& casterShape() const { return casterShape_; }
+    void SetCasterShape(std::shared_ptr<const Mesh> shape) { casterShape_ = std::move(shape); }
+
     // Axis-aligned bounds of the vertices, for culling and sorting.
     glm::vec3 boundsMin() const { return boundsMin_; }
     glm::vec3 boundsMax() const { return boundsMax_; }
@@ -43,6 +49,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<SubMesh> subMeshes_;
+    std::shared_ptr<const Mesh> casterShape_;
     glm::vec3 boundsMin_{0.0f};
     glm::vec3 boundsMax_{0.0f};
 };

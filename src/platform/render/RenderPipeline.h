@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/BlobShadows.h"
 #include "platform/render/PostProcessing.h"
 
 namespace grue {
@@ -58,6 +59,10 @@ struct RenderPipelineAsset {
     std::string name;
     bool shadows = true;
     int shadowMapSize = 512;  // texels a side at full render scale
+    // Below this render scale the shadow map gives way to soft blobs under the casters, which
+    // cost a quad each instead of a depth pass and a lookup a pixel; 0: never.
+    float blobShadowsBelowScale = 0.0f;
+    BlobShadows::Settings blobShadows;
     bool postProcessing = true;
     std::vector<std::shared_ptr<ScriptableRendererFeature>> rendererFeatures;
 };

@@ -54,12 +54,14 @@ RenderQueue RenderQueue::Build(const std::vector<MeshRenderer*>& renderers, cons
 
         float distance = glm::length(centre - view.eye);
         bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
-        const auto& subMeshes = mesh.subMeshes();
+        // A caster shape stands for the whole mesh, so its material is the first one.
+        const Mesh& drawn = view.shadowCastersOnly && mesh.casterShape() ? *mesh.casterShape() : mesh;
+        const auto& subMeshes = drawn.subMeshes();
         for (std::size_t i = 0; i < subMeshes.size(); ++i) {
             const Material& material = renderer->materials[std::min(i, renderer->materials.size() - 1)];
             if (IsInvisible(material)) continue;
             DrawItem item{renderer,
-                          &mesh,
+                          &drawn,
                           subMeshes[i],
                           &material,
                           material.mainTexture().get(),

@@ -15,7 +15,7 @@ class MeshRenderer;
 // One sub-mesh of one renderer, ready to draw.
 struct DrawItem {
     const MeshRenderer* renderer = nullptr;
-    const Mesh* mesh = nullptr;
+    const Mesh* mesh = nullptr;  // the renderer's, or in the shadow map its caster shape
     SubMesh subMesh;
     const Material* material = nullptr;
     const Texture* texture = nullptr;  // null: plain white

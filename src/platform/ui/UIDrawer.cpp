@@ -62,8 +62,8 @@ void UIDrawer::Draw(const UINode& node) {
         for (int column = 0; column < dissolve->columns; ++column) {
             float shown = dissolve->CellAlpha(column, row);
             if (shown <= 0.0f) continue;
-            Rect piece{whole.x + cell.x * static_cast<float>(column), whole.y + cell.y * static_cast<float>(row),
-                       cell.x, cell.y};
+            Rect piece{whole.x + cell.x * static_cast<float>(column),
+                       whole.y + cell.y * static_cast<float>(row), cell.x, cell.y};
             Rect clip = Intersect(node.clip, piece);
             if (!Empty(clip)) DrawGraphics(graphics, node, clip, node.alpha * shown);
         }
@@ -92,6 +92,13 @@ void UIDrawer::DrawMesh(Graphic& graphic, const UINode& node, float alpha) {
     VertexHelper vh;
     graphic.OnPopulateMesh(vh);
     if (vh.currentIndexCount() == 0) return;
+    // A clear graphic (a glitch overlay at rest, a tap area) shows nothing, yet would blend
+    // every pixel it covers.
+    const auto& vertices = vh.vertices();
+    if (std::all_of(vertices.begin(), vertices.end(), [&](const UIVertex& v) {
+            return ((ColorOf(v.color, alpha) >> IM_COL32_A_SHIFT) & 0xFF) == 0;
+        }))
+        return;
     std::shared_ptr<Texture> texture = graphic.mainTexture();
     if (texture) {
         unsigned textureName = textures_ ? textures_(texture) : 0;
@@ -102,7 +109,7 @@ void UIDrawer::DrawMesh(Graphic& graphic, const UINode& node, float alpha) {
     list_.PrimReserve(vh.currentIndexCount(), vh.currentVertCount());
     auto first = static_cast<ImDrawIdx>(list_._VtxCurrentIdx);
     for (int index : vh.indices()) list_.PrimWriteIdx(static_cast<ImDrawIdx>(first + index));
-    for (const UIVertex& v : vh.vertices()) {
+    for (const UIVertex& v : vertices) {
         glm::vec2 screen(node.toScreen * glm::vec4(v.position, 1.0f));
         // Pictures are uploaded top row first, so the picture's bottom (v = 0) is GL's t = 1.
         ImVec2 uv = texture ? ImVec2(v.uv0.x, 1.0f - v.uv0.y) : white;
@@ -139,7 +146,8 @@ void UIDrawer::DrawText(const Text& text, const UINode& node, float alpha) {
                 for (int dy = -1; dy <= 1; ++dy) {
                     if (dx == 0 && dy == 0) continue;
                     glm::vec2 offset = glm::normalize(glm::vec2(dx, dy)) * rim;
-                    list_.AddText(font, size, ToImGui({left + offset.x, top + offset.y}), rimColor, begin, end);
+                    list_.AddText(font, size, ToImGui({left + offset.x, top + offset.y}), rimColor, begin,
+                                  end);
                 }
             }
         }

@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshShapes.h"
 #include "platform/render/PostProcessing.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/ShadowFit.h"
@@ -63,7 +64,9 @@ GlRenderer::GlRenderer(Engine& engine, glm::ivec2 outputSize)
       instanceBuffer_(MakeBuffer()),
       litPrograms_(GlShader::CurrentDialect()),
       meshes_(instanceBuffer_),
-      postChain_(GlShader::CurrentDialect()) {
+      postChain_(GlShader::CurrentDialect()),
+      blobProgram_(ShaderSources::BlobVertex(), ShaderSources::BlobFragment(), GlShader::CurrentDialect()),
+      blobSquare_(MeshShapes::Plane({1.0f, 1.0f})) {
     for (bool dissolve : {false, true}) shadowPrograms_[dissolve] = std::make_unique<ShadowProgram>(dissolve);
 }
 
@@ -123,6 +126,13 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<MeshRenderer
     if (pipeline && !pipeline->shadows) lights.shadows = false;
     int fullMap = pipeline ? pipeline->shadowMapSize : kShadowMapSize;
     int mapSize = std::max(kSmallestShadowMap, static_cast<int>(fullMap * std::min(1.0f, renderScale())));
+    std::vector<BlobShadow> blobs;
+    if (lights.shadows && pipeline && renderScale() < pipeline->blobShadowsBelowScale) {
+        lights.shadows = false;
+        blobs =
+            BlobShadows::Place(RenderQueue::Build(renderers, {viewProjection, eye, drawsLayer, true}).opaque,
+                               lights.directional.front().direction, pipeline->blobShadows);
+    }
     std::optional<glm::mat4> lightViewProjection;
     if (lights.shadows) {
         lightViewProjection =
@@ -146,7 +156,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<MeshRenderer
         casters = RenderQueue::Build(renderers, {*lightViewProjection, eye, drawsLayer, true}).opaque;
         pass.shadowMatrix = ShadowFit::TextureMatrix(*lightViewProjection);
     }
-    UploadInstances({&casters, &queue.opaque, &queue.transparent});
+    UploadInstances({&casters, &queue.opaque, &queue.transparent}, blobs);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -167,6 +177,8 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<MeshRenderer
     shadowMap_.BindForSampling(GL_TEXTURE1);
     glCullFace(GL_BACK);
     DrawItems(queue.opaque, casters.size(), &pass);
+    std::size_t firstBlob = casters.size() + queue.opaque.size() + queue.transparent.size();
+    if (!blobs.empty()) DrawBlobShadows(blobs.size(), firstBlob, viewProjection);
 
     glEnable(GL_BLEND);
     // Colour blends over what lies behind; the picture's alpha stays opaque for captures.
@@ -192,10 +204,35 @@ void GlRenderer::DrawShadowMap(const std::vector<DrawItem>& casters, const glm::
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void GlRenderer::UploadInstances(const std::vector<const std::vector<DrawItem>*>& lists) {
+void GlRenderer::DrawBlobShadows(std::size_t count, std::size_t firstInstance,
+                                 const glm::mat4& viewProjection) {
+    blobProgram_.Use();
+    glUniformMatrix4fv(blobProgram_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    // Darkens what lies beneath; the picture's alpha stays opaque for captures.
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    meshes_.Bind(blobSquare_, frame_);
+    meshes_.BindInstances(firstInstance);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(blobSquare_->indices().size()),
+                            GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void GlRenderer::UploadInstances(const std::vector<const std::vector<DrawItem>*>& lists,
+                                 const std::vector<BlobShadow>& blobs) {
     instanceData_.clear();
     for (const auto* list : lists) {
         for (const DrawItem& item : *list) AppendInstance(instanceData_, item);
+    }
+    for (const BlobShadow& blob : blobs) {
+        const float* model = glm::value_ptr(blob.model);
+        instanceData_.insert(instanceData_.end(), model, model + 16);
+        AppendVec4(instanceData_, glm::vec4(0.0f, 0.0f, 0.0f, blob.alpha));
+        instanceData_.resize(instanceData_.size() + 12, 0.0f);
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     // A fresh store each time: the driver need not wait for last frame's draws.
@@ -221,7 +258,8 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items, std::size_t first
         } else {
             shadowPrograms_[item.dissolving]->shader.Use();
         }
-        meshes_.Bind(item.renderer->mesh, frame_);
+        const std::shared_ptr<const Mesh>& own = item.renderer->mesh;
+        meshes_.Bind(own.get() == item.mesh ? own : own->casterShape(), frame_);
         meshes_.BindInstances(firstInstance + begin);
         // The view mirrors z, which turns every triangle's winding; a mirrored object turns it back.
         glFrontFace(item.mirrored ? GL_CCW : GL_CW);

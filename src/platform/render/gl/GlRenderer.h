@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/render/BlobShadows.h"
 #include "platform/render/LightSet.h"
 #include "platform/render/RenderQueue.h"
 #include "platform/render/RenderSystem.h"
@@ -61,7 +62,10 @@ private:
 
     void DrawCamera(const Camera& camera, const std::vector<MeshRenderer*>& renderers);
     void DrawShadowMap(const std::vector<DrawItem>& casters, const glm::mat4& lightViewProjection, int size);
-    void UploadInstances(const std::vector<const std::vector<DrawItem>*>& lists);
+    // The lists' instances in order, then the blob shadows'.
+    void UploadInstances(const std::vector<const std::vector<DrawItem>*>& lists,
+                         const std::vector<BlobShadow>& blobs);
+    void DrawBlobShadows(std::size_t count, std::size_t firstInstance, const glm::mat4& viewProjection);
     // Draws items in runs that one instanced call covers; `lit` null draws depth only.
     void DrawItems(const std::vector<DrawItem>& items, std::size_t firstInstance, const PassState* lit);
     void UseLitProgram(const DrawItem& item, const PassState& pass);
@@ -87,6 +91,8 @@ private:
     GlShadowMap shadowMap_;
     GlScreenReader screenReader_;
     GlPostChain postChain_;
+    GlShader blobProgram_;
+    std::shared_ptr<const Mesh> blobSquare_;
     std::vector<const ScriptableRendererFeature*> createdFeatures_;
     std::vector<float> instanceData_;
     std::int64_t frame_ = 0;

@@ -335,6 +335,31 @@ void main() {
 }
 )";
 
+// A blob shadow: the unit square laid on the ground, dark in the middle and fading to nothing at
+// its rim; its instance colour's alpha is the darkening.
+constexpr const char* kBlobVertexMain = R"(
+uniform mat4 uViewProjection;
+out vec2 vFromCentre;
+flat out float vStrength;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vFromCentre = aPosition.xz * 2.0;
+    vStrength = iColour.a;
+    gl_Position = uViewProjection * model * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kBlobFragment = R"(
+precision highp float;
+in vec2 vFromCentre;
+flat in float vStrength;
+layout(location = 0) out vec4 fragColour;
+void main() {
+    float fade = 1.0 - smoothstep(0.3, 1.0, length(vFromCentre));
+    fragColour = vec4(0.0, 0.0, 0.0, vStrength * fade);
+}
+)";
+
 std::string Defines(const LitFeatures& f) {
     return "#define DIRECTIONAL_LIGHTS " + std::to_string(f.directionalLights) + "\n#define POINT_LIGHTS " +
            std::to_string(f.pointLights) + "\n#define SHADOWS " + (f.shadows ? "1" : "0") +
@@ -366,6 +391,14 @@ std::string ShadowVertex(bool dissolve) {
 std::string ShadowFragment(bool dissolve) {
     return DissolveDefine(dissolve) + kShadowFragmentInputs + (dissolve ? kDissolveNoise : "") +
            kShadowFragmentMain;
+}
+
+std::string BlobVertex() {
+    return std::string(kInstanceInputs) + kBlobVertexMain;
+}
+
+std::string BlobFragment() {
+    return kBlobFragment;
 }
 
 }  // namespace grue::ShaderSources

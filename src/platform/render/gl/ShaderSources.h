@@ -28,5 +28,8 @@ std::string LitFragment(const LitFeatures& features);
 // Depth only, from the shadow-casting light; dissolving models cast dissolving shadows.
 std::string ShadowVertex(bool dissolve);
 std::string ShadowFragment(bool dissolve);
+// Soft dark discs on the ground under the casters, where no shadow map is drawn.
+std::string BlobVertex();
+std::string BlobFragment();
 
 }  // namespace grue::ShaderSources
