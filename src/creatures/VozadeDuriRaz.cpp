@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
+#include <vector>
 
 #include "creatures/FlameBullet.h"
 #include "platform/core/Engine.h"
@@ -14,6 +15,8 @@
 #include "player/Player.h"
 #include "state/PlayerStatus.h"
 #include "world/MovingObjectSpawner.h"
+#include "world/RoadModel.h"
+#include "world/StandingPlace.h"
 #include "world/TerrainGenerator.h"
 
 namespace grue {
@@ -67,13 +70,6 @@ void VozadeDuriRaz::Start() {
     if (SceneObject* holder = gameObject()->parent()) {
         if (SceneObject* row = holder->parent()) rowSpawner_ = row->GetComponent<MovingObjectSpawner>();
     }
-    // The strip blocked the cells under the hull when it placed the tank: they are the tank's.
-    if (TerrainGenerator* strip = TerrainGenerator::Instance) {
-        for (const strip::Cell& c : blockedCells) {
-            if (RoadModel* road = strip->RoadAt(c.x)) heldCells_.push_back({road, c});
-        }
-    }
-    blockedCells.clear();
 }
 
 void VozadeDuriRaz::Update() {
@@ -93,11 +89,6 @@ void VozadeDuriRaz::Update() {
     }
     ShowThreat();
     FollowCells();
-}
-
-void VozadeDuriRaz::OnDestroy() {
-    for (const HeldCell& held : heldCells_) ReleaseCell(held);
-    heldCells_.clear();
 }
 
 void VozadeDuriRaz::OnCollisionEnter(const Collision& collision) {
@@ -233,32 +224,31 @@ void VozadeDuriRaz::ShowThreat() {
     threatZone->halfExtents = threatReach;
 }
 
+// The cells the strip blocked under the tank when it placed it, and every cell since, are kept
+// on its standing place, which frees the last of them when the tank goes.
 void VozadeDuriRaz::FollowCells() {
     TerrainGenerator* strip = TerrainGenerator::Instance;
-    if (!strip) return;
-    std::vector<strip::Cell> under = strip->CellsUnder(*gameObject());
-    auto left = std::remove_if(heldCells_.begin(), heldCells_.end(), [&](const HeldCell& held) {
-        bool stays = held.road && std::find(under.begin(), under.end(), held.at) != under.end();
-        if (!stays) ReleaseCell(held);
-        return !stays;
-    });
-    heldCells_.erase(left, heldCells_.end());
-    for (const strip::Cell& c : under) {
-        RoadModel* road = strip->RoadAt(c.x);
+    auto* place = GetComponent<StandingPlace>();
+    if (!strip || !place) return;
+    std::vector<glm::ivec2> under = strip->CellsUnder(*gameObject());
+    std::vector<glm::ivec2> kept;
+    std::vector<glm::ivec2> left;
+    for (const glm::ivec2& at : place->cells) {
+        bool stays = std::find(under.begin(), under.end(), at) != under.end();
+        (stays ? kept : left).push_back(at);
+    }
+    strip->FreeCells(left);
+    for (const glm::ivec2& at : under) {
+        if (std::find(kept.begin(), kept.end(), at) != kept.end()) continue;
+        RoadModel* road = strip->RoadAt(at.x);
         if (!road) continue;
         auto& obstacles = road->obstacleIndex;
-        // A cell listed already is ours or someone else's (a rock): either way it stays blocked.
-        if (std::find(obstacles.begin(), obstacles.end(), c.cell) != obstacles.end()) continue;
-        obstacles.push_back(c.cell);
-        heldCells_.push_back({road, c});
+        // A cell listed already is someone else's (a rock): it stays blocked, and not by the tank.
+        if (std::find(obstacles.begin(), obstacles.end(), at.y) != obstacles.end()) continue;
+        obstacles.push_back(at.y);
+        kept.push_back(at);
     }
-}
-
-void VozadeDuriRaz::ReleaseCell(const HeldCell& held) {
-    if (!held.road) return;
-    auto& obstacles = held.road->obstacleIndex;
-    auto it = std::find(obstacles.begin(), obstacles.end(), held.at.cell);
-    if (it != obstacles.end()) obstacles.erase(it);
+    place->cells = std::move(kept);
 }
 
 }  // namespace grue

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
-#include <vector>
 
 #include "platform/anim/Animator.h"
 #include "platform/audio/SoundSource.h"
@@ -11,7 +10,6 @@
 #include "platform/core/Ref.h"
 #include "player/Player.h"
 #include "world/MovingObjectSpawner.h"
-#include "world/RoadModel.h"
 #include "world/RowObjectKinds.h"
 #include "world/ThreatZone.h"
 
@@ -80,15 +78,9 @@ public:
 
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     void OnCollisionEnter(const Collision& collision) override;
 
 private:
-    struct HeldCell {
-        Ref<RoadModel> road;
-        strip::Cell at;
-    };
-
     void Drive();
     void Rotate();
     void Aim();
@@ -98,12 +90,10 @@ private:
     void CentreOnSeam();
     void Loop(const std::shared_ptr<AudioClip>& clip);
     void ShowThreat();
-    // The row's obstacle cells follow the hull.
+    // The rows' obstacle cells follow the hull.
     void FollowCells();
-    void ReleaseCell(const HeldCell& held);
 
     Ref<MovingObjectSpawner> rowSpawner_;
-    std::vector<HeldCell> heldCells_;
 };
 
 }  // namespace grue

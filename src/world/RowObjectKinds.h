@@ -1,9 +1,6 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/core/Component.h"
-#include "world/StripGeometry.h"
 
 namespace grue {
 
@@ -14,10 +11,6 @@ namespace grue {
 class OwnHeightWalker : public Component {};
 
 // Takes two rows of the strip and stands half a row forward on them.
-class TwoRowObstacle : public Component {
-public:
-    // The cells the strip blocked under it when it was placed; one that drives off takes them along.
-    std::vector<strip::Cell> blockedCells;
-};
+class TwoRowObstacle : public Component {};
 
 }  // namespace grue

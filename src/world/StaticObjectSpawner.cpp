@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "world/RowObjectKinds.h"
+#include "world/StandingPlace.h"
 #include "world/TerrainGenerator.h"
 
 namespace grue {
@@ -22,8 +23,9 @@ void StaticObjectSpawner::Start() {
     }
     placed->localPosition = spawnPos;
     if (!TerrainGenerator::Instance) return;
-    std::vector<strip::Cell> blocked = TerrainGenerator::Instance->BlockCellsUnder(*placed);
-    if (auto* kind = placed->GetComponent<TwoRowObstacle>()) kind->blockedCells = std::move(blocked);
+    std::vector<glm::ivec2> blocked = TerrainGenerator::Instance->BlockCellsUnder(*placed);
+    // A creature that may drive off remembers its cells, to free them when it does.
+    if (auto* place = placed->GetComponent<StandingPlace>()) place->cells = std::move(blocked);
 }
 
 }  // namespace grue

@@ -17,11 +17,4 @@ inline constexpr float kHalfWidth = static_cast<float>(kEdgeCell) + 0.5f * kCell
 inline constexpr float kLogRideEdge = static_cast<float>(kEdgeCell);
 inline constexpr float kLogHopEdge = kLogRideEdge - 0.5f * kCellSize;
 
-// One lateral cell of the row at forward position x.
-struct Cell {
-    int x = 0;
-    int cell = 0;
-    friend bool operator==(const Cell&, const Cell&) = default;
-};
-
 }  // namespace grue::strip

@@ -13,6 +13,7 @@
 #include "world/MovingObject.h"
 #include "world/MovingObjectSpawner.h"
 #include "world/RowObjectKinds.h"
+#include "world/StandingPlace.h"
 #include "world/StaticObjectSpawner.h"
 #include "world/StripGeometry.h"
 #include "world/WeightedRoll.h"
@@ -247,7 +248,9 @@ void TerrainGenerator::SpawnMonster(SceneObject& row, const SceneObject& tmpl) {
     monster->localPosition =
         glm::vec3(0.0f, kStandingHeight, static_cast<float>(b) + (behind ? -0.5f : 0.5f));
     monster->localRotation = Yaw(behind ? 180.0f : 0.0f);
-    BlockCellsUnder(*monster, &row);
+    std::vector<glm::ivec2> blocked = BlockCellsUnder(*monster, &row);
+    // A creature that may walk off remembers its cells, to free them when it does.
+    if (auto* place = monster->GetComponent<StandingPlace>()) place->cells = std::move(blocked);
 }
 
 void TerrainGenerator::SpawnObject(SceneObject& row, const SceneObject& tmpl, float posY) {
@@ -392,8 +395,8 @@ RoadModel* TerrainGenerator::RoadAt(int x, SceneObject* newRow) const {
     return row ? row->GetComponent<RoadModel>() : nullptr;
 }
 
-std::vector<strip::Cell> TerrainGenerator::CellsUnder(const SceneObject& object, SceneObject* newRow) const {
-    std::vector<strip::Cell> cells;
+std::vector<glm::ivec2> TerrainGenerator::CellsUnder(const SceneObject& object, SceneObject* newRow) const {
+    std::vector<glm::ivec2> cells;
     auto* box = object.GetComponent<BoxCollider>();
     if (!box) return cells;
     glm::vec3 scale = object.lossyScale();
@@ -412,21 +415,31 @@ std::vector<strip::Cell> TerrainGenerator::CellsUnder(const SceneObject& object,
     for (int x = first; x <= static_cast<int>(std::ceil(centre.x + half.x)); ++x) {
         if (!reaches(centre.x, half.x, x) || !RoadAt(x, newRow)) continue;
         for (int cell = kMinCell; cell <= kMaxCell; ++cell) {
-            if (reaches(centre.z, half.z, cell)) cells.push_back({x, cell});
+            if (reaches(centre.z, half.z, cell)) cells.emplace_back(x, cell);
         }
     }
     return cells;
 }
 
-std::vector<strip::Cell> TerrainGenerator::BlockCellsUnder(const SceneObject& object, SceneObject* newRow) const {
-    std::vector<strip::Cell> blocked;
-    for (const strip::Cell& c : CellsUnder(object, newRow)) {
-        auto& obstacles = RoadAt(c.x, newRow)->obstacleIndex;
-        if (std::find(obstacles.begin(), obstacles.end(), c.cell) != obstacles.end()) continue;
-        obstacles.push_back(c.cell);
-        blocked.push_back(c);
+std::vector<glm::ivec2> TerrainGenerator::BlockCellsUnder(const SceneObject& object,
+                                                          SceneObject* newRow) const {
+    std::vector<glm::ivec2> blocked;
+    for (const glm::ivec2& at : CellsUnder(object, newRow)) {
+        auto& obstacles = RoadAt(at.x, newRow)->obstacleIndex;
+        if (std::find(obstacles.begin(), obstacles.end(), at.y) != obstacles.end()) continue;
+        obstacles.push_back(at.y);
+        blocked.push_back(at);
     }
     return blocked;
+}
+
+void TerrainGenerator::FreeCells(const std::vector<glm::ivec2>& cells) const {
+    for (const glm::ivec2& at : cells) {
+        SceneObject* row = RowAt(at.x);
+        auto* road = row ? row->GetComponent<RoadModel>() : nullptr;
+        if (!road) continue;
+        std::erase(road->obstacleIndex, at.y);
+    }
 }
 
 std::shared_ptr<AudioClip> TerrainGenerator::GetTerrainPatternEnvSE() const {

@@ -11,6 +11,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/KillPlayerOnTouch.h"
+#include "world/StandingPlace.h"
 #include "world/ThreatZone.h"
 
 namespace grue {
@@ -49,6 +50,8 @@ std::shared_ptr<SceneObject> MakeTank(std::string name, TankCamo camo) {
     body->useGravity = false;
     // Driving into the character runs it over.
     tank->AddComponent<KillPlayerOnTouch>()->causeOfDeath = CauseOfDeath::Flattened;
+    // The cells under its hull are obstacles, wherever it drives.
+    tank->AddComponent<StandingPlace>();
 
     auto* self = tank->AddComponent<VozadeDuriRaz>();
     self->maxAimingDis = kMaxAimingDis;

@@ -249,10 +249,6 @@ void StripLooks::DressVehicle(SceneObject& vehicle, VehicleStyle style, int leng
     AddLook(vehicle, VehicleVoxels(style, length, paint), {0.0f, kStandingLookY, 0.0f});
 }
 
-void StripLooks::DressMonster(SceneObject& monster) const {
-    AddLook(monster, MonsterVoxels(look_.monster), {0.0f, kStandingLookY, 0.0f});
-}
-
 std::shared_ptr<SceneObject> StripLooks::MakeBackdrop() const {
     auto backdrop = SceneObject::Create("Backdrop");
     auto even = FloorSlab(look_.groundLight, look_.groundDark, StripBackdrop::kRows, false);

@@ -62,12 +62,6 @@ std::shared_ptr<SceneObject> MakeIdeaRidadazuv() {
     return pickup;
 }
 
-std::shared_ptr<SceneObject> MakeMonster(std::string name) {
-    auto monster = Tagged(std::move(name), "Enemy");
-    AddKinematicBox(*monster, {kCreatureSize, 1.0f, kCreatureSize});
-    return monster;
-}
-
 std::shared_ptr<SceneObject> MakeMagicCircle() {
     auto circle = Tagged("MagicCircle", "MagicCircle");
     AddTriggerBox(*circle, kMagicCircleSize);

@@ -16,7 +16,6 @@ std::shared_ptr<SceneObject> MakeLog(std::string name, int length, float speed);
 // A vehicle `length` cells long that flattens the character it runs over.
 std::shared_ptr<SceneObject> MakeVehicle(std::string name, int length, float speed);
 std::shared_ptr<SceneObject> MakeIdeaRidadazuv();
-std::shared_ptr<SceneObject> MakeMonster(std::string name);
 std::shared_ptr<SceneObject> MakeMagicCircle();
 // A non-player character standing in the middle of a mark row.
 std::shared_ptr<SceneObject> MakeMarkCharacter(std::string name);

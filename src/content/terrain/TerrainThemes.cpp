@@ -4,6 +4,7 @@
 
 #include "content/audio/GameSounds.h"
 #include "content/creatures/CritterObjects.h"
+#include "content/creatures/RerivazoObject.h"
 #include "content/creatures/VozadeDuriRazObject.h"
 #include "content/terrain/RowTemplates.h"
 #include "content/terrain/StripLooks.h"
@@ -158,12 +159,11 @@ std::shared_ptr<TerrainPattern> Build(const ThemeRecipe& recipe) {
     auto tank = MakeTank(theme + "Tank", recipe.tankCamo);
     pattern->dangerFloorSpawnDatas.push_back(
         {tank, recipe.tankProb, RoadModel::RoadType::DangerFloor, kTankLevel, false});
-    auto monster = MakeMonster(theme + "Monster");
-    looks.DressMonster(*monster);
+    auto rerivazo = MakeRerivazo(theme + "Rerivazo", recipe.look.monster);
     pattern->safeFloorSpawnDatas = {
         {SafeFloorObjType::Nothing, nullptr, recipe.nothingProb},
         {SafeFloorObjType::IdeaRidadazuv, MakeIdeaRidadazuv(), recipe.ideaRidadazuvProb},
-        {SafeFloorObjType::Monster, monster, recipe.monsterProb},
+        {SafeFloorObjType::Monster, rerivazo, recipe.monsterProb},
         {SafeFloorObjType::MagicCircle, MakeMagicCircle(), recipe.magicCircleProb},
     };
     AddCritters(*pattern, theme, recipe.look.monster, kVehicleLevel);
