@@ -390,10 +390,15 @@ SceneObject* TerrainGenerator::RowAt(int x) const {
     return currentTerrains[static_cast<std::size_t>(index)].get();
 }
 
-std::vector<glm::ivec2> TerrainGenerator::BlockCellsUnder(const SceneObject& object, SceneObject* newRow) const {
-    std::vector<glm::ivec2> blocked;
+RoadModel* TerrainGenerator::RoadAt(int x, SceneObject* newRow) const {
+    SceneObject* row = newRow && std::lround(newRow->position().x) == x ? newRow : RowAt(x);
+    return row ? row->GetComponent<RoadModel>() : nullptr;
+}
+
+std::vector<glm::ivec2> TerrainGenerator::CellsUnder(const SceneObject& object, SceneObject* newRow) const {
+    std::vector<glm::ivec2> cells;
     auto* box = object.GetComponent<BoxCollider>();
-    if (!box) return blocked;
+    if (!box) return cells;
     glm::vec3 scale = object.lossyScale();
     glm::mat3 turn = glm::mat3_cast(object.rotation());
     glm::vec3 centre = object.position() + turn * (box->center * scale);
@@ -408,16 +413,22 @@ std::vector<glm::ivec2> TerrainGenerator::BlockCellsUnder(const SceneObject& obj
     };
     auto first = static_cast<int>(std::floor(centre.x - half.x));
     for (int x = first; x <= static_cast<int>(std::ceil(centre.x + half.x)); ++x) {
-        SceneObject* row = newRow && std::lround(newRow->position().x) == x ? newRow : RowAt(x);
-        auto* road = row && reaches(centre.x, half.x, x) ? row->GetComponent<RoadModel>() : nullptr;
-        if (!road) continue;
+        if (!reaches(centre.x, half.x, x) || !RoadAt(x, newRow)) continue;
         for (int cell = kMinCell; cell <= kMaxCell; ++cell) {
-            bool listed = std::find(road->obstacleIndex.begin(), road->obstacleIndex.end(), cell) !=
-                          road->obstacleIndex.end();
-            if (listed || !reaches(centre.z, half.z, cell)) continue;
-            road->obstacleIndex.push_back(cell);
-            blocked.emplace_back(x, cell);
+            if (reaches(centre.z, half.z, cell)) cells.emplace_back(x, cell);
         }
+    }
+    return cells;
+}
+
+std::vector<glm::ivec2> TerrainGenerator::BlockCellsUnder(const SceneObject& object,
+                                                          SceneObject* newRow) const {
+    std::vector<glm::ivec2> blocked;
+    for (const glm::ivec2& at : CellsUnder(object, newRow)) {
+        auto& obstacles = RoadAt(at.x, newRow)->obstacleIndex;
+        if (std::find(obstacles.begin(), obstacles.end(), at.y) != obstacles.end()) continue;
+        obstacles.push_back(at.y);
+        blocked.push_back(at);
     }
     return blocked;
 }

@@ -84,9 +84,14 @@ public:
     // being made, not on the strip yet. Returns the cells it blocked that were free before, as
     // (row x, cell).
     std::vector<glm::ivec2> BlockCellsUnder(const SceneObject& object, SceneObject* newRow = nullptr) const;
+    // The cells, as (row x, cell), of the strip's rows that the object's box reaches into, listed
+    // or not.
+    std::vector<glm::ivec2> CellsUnder(const SceneObject& object, SceneObject* newRow = nullptr) const;
     // Frees cells blocked by something that has walked off or gone; rows trimmed meanwhile are
     // skipped.
     void FreeCells(const std::vector<glm::ivec2>& cells) const;
+    // The road of the row at x (or of `newRow` when it lies there), null where there is none.
+    RoadModel* RoadAt(int x, SceneObject* newRow = nullptr) const;
 
 private:
     void SortFloors();

@@ -47,7 +47,6 @@ constexpr int kDetailsPerCell = 3;
 // The templates' objects stand by their centres; their looks by their feet.
 constexpr float kStandingLookY = -0.5f;
 constexpr float kLogLookY = -0.2f;
-constexpr float kTankLookY = -1.2f;
 // Shapes each kind of obstacle comes in (tree heights, rock turns).
 constexpr int kVariants = 3;
 constexpr float kFillLight = 0.3f;
@@ -239,10 +238,6 @@ void StripLooks::DressLog(SceneObject& log, int length) const {
 void StripLooks::DressVehicle(SceneObject& vehicle, VehicleStyle style, int length,
                               const glm::vec4& paint) const {
     AddLook(vehicle, VehicleVoxels(style, length, paint), {0.0f, kStandingLookY, 0.0f});
-}
-
-void StripLooks::DressTank(SceneObject& tank) const {
-    AddLook(tank, TankVoxels(), {0.0f, kTankLookY, 0.0f});
 }
 
 std::shared_ptr<SceneObject> StripLooks::MakeBackdrop() const {

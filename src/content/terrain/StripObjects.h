@@ -15,8 +15,6 @@ class SceneObject;
 std::shared_ptr<SceneObject> MakeLog(std::string name, int length, float speed);
 // A vehicle `length` cells long that flattens the character it runs over.
 std::shared_ptr<SceneObject> MakeVehicle(std::string name, int length, float speed);
-// The Vuzuzu tank's stand-in: it only has to be recognised as a tank.
-std::shared_ptr<SceneObject> MakeTank(std::string name);
 // A non-player character standing in the middle of a mark row.
 std::shared_ptr<SceneObject> MakeMarkCharacter(std::string name);
 
