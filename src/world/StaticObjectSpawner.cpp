@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "world/RowObjectKinds.h"
+#include "world/StandingPlace.h"
 #include "world/TerrainGenerator.h"
 
 namespace grue {
@@ -21,7 +22,10 @@ void StaticObjectSpawner::Start() {
         placed->localRotation = QuaternionFromEuler({0, 180, 0}) * placed->localRotation;
     }
     placed->localPosition = spawnPos;
-    if (TerrainGenerator::Instance) TerrainGenerator::Instance->BlockCellsUnder(*placed);
+    if (!TerrainGenerator::Instance) return;
+    std::vector<glm::ivec2> blocked = TerrainGenerator::Instance->BlockCellsUnder(*placed);
+    // A creature that may drive off remembers its cells, to free them when it does.
+    if (auto* place = placed->GetComponent<StandingPlace>()) place->cells = std::move(blocked);
 }
 
 }  // namespace grue

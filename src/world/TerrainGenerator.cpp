@@ -13,6 +13,7 @@
 #include "world/MovingObject.h"
 #include "world/MovingObjectSpawner.h"
 #include "world/RowObjectKinds.h"
+#include "world/StandingPlace.h"
 #include "world/StaticObjectSpawner.h"
 #include "world/StripGeometry.h"
 #include "world/WeightedRoll.h"
@@ -247,7 +248,9 @@ void TerrainGenerator::SpawnMonster(SceneObject& row, const SceneObject& tmpl) {
     monster->localPosition =
         glm::vec3(0.0f, kStandingHeight, static_cast<float>(b) + (behind ? -0.5f : 0.5f));
     monster->localRotation = Yaw(behind ? 180.0f : 0.0f);
-    BlockCellsUnder(*monster, &row);
+    std::vector<glm::ivec2> blocked = BlockCellsUnder(*monster, &row);
+    // A creature that may walk off remembers its cells, to free them when it does.
+    if (auto* place = monster->GetComponent<StandingPlace>()) place->cells = std::move(blocked);
 }
 
 void TerrainGenerator::SpawnObject(SceneObject& row, const SceneObject& tmpl, float posY) {
@@ -387,9 +390,15 @@ SceneObject* TerrainGenerator::RowAt(int x) const {
     return currentTerrains[static_cast<std::size_t>(index)].get();
 }
 
-void TerrainGenerator::BlockCellsUnder(const SceneObject& object, SceneObject* newRow) const {
+RoadModel* TerrainGenerator::RoadAt(int x, SceneObject* newRow) const {
+    SceneObject* row = newRow && std::lround(newRow->position().x) == x ? newRow : RowAt(x);
+    return row ? row->GetComponent<RoadModel>() : nullptr;
+}
+
+std::vector<glm::ivec2> TerrainGenerator::CellsUnder(const SceneObject& object, SceneObject* newRow) const {
+    std::vector<glm::ivec2> cells;
     auto* box = object.GetComponent<BoxCollider>();
-    if (!box) return;
+    if (!box) return cells;
     glm::vec3 scale = object.lossyScale();
     glm::mat3 turn = glm::mat3_cast(object.rotation());
     glm::vec3 centre = object.position() + turn * (box->center * scale);
@@ -404,14 +413,32 @@ void TerrainGenerator::BlockCellsUnder(const SceneObject& object, SceneObject* n
     };
     auto first = static_cast<int>(std::floor(centre.x - half.x));
     for (int x = first; x <= static_cast<int>(std::ceil(centre.x + half.x)); ++x) {
-        SceneObject* row = newRow && std::lround(newRow->position().x) == x ? newRow : RowAt(x);
-        auto* road = row && reaches(centre.x, half.x, x) ? row->GetComponent<RoadModel>() : nullptr;
-        if (!road) continue;
+        if (!reaches(centre.x, half.x, x) || !RoadAt(x, newRow)) continue;
         for (int cell = kMinCell; cell <= kMaxCell; ++cell) {
-            bool listed = std::find(road->obstacleIndex.begin(), road->obstacleIndex.end(), cell) !=
-                          road->obstacleIndex.end();
-            if (!listed && reaches(centre.z, half.z, cell)) road->obstacleIndex.push_back(cell);
+            if (reaches(centre.z, half.z, cell)) cells.emplace_back(x, cell);
         }
+    }
+    return cells;
+}
+
+std::vector<glm::ivec2> TerrainGenerator::BlockCellsUnder(const SceneObject& object,
+                                                          SceneObject* newRow) const {
+    std::vector<glm::ivec2> blocked;
+    for (const glm::ivec2& at : CellsUnder(object, newRow)) {
+        auto& obstacles = RoadAt(at.x, newRow)->obstacleIndex;
+        if (std::find(obstacles.begin(), obstacles.end(), at.y) != obstacles.end()) continue;
+        obstacles.push_back(at.y);
+        blocked.push_back(at);
+    }
+    return blocked;
+}
+
+void TerrainGenerator::FreeCells(const std::vector<glm::ivec2>& cells) const {
+    for (const glm::ivec2& at : cells) {
+        SceneObject* row = RowAt(at.x);
+        auto* road = row ? row->GetComponent<RoadModel>() : nullptr;
+        if (!road) continue;
+        std::erase(road->obstacleIndex, at.y);
     }
 }
 

@@ -81,8 +81,17 @@ public:
     // Something standing on the strip without acting yet (a tank, a monster, a mark row's
     // character) is in the way like a rock: every cell its box reaches into, on every row it
     // spans, becomes an obstacle, so no hop ends inside it or perched on it. `newRow` is a row
-    // being made, not on the strip yet.
-    void BlockCellsUnder(const SceneObject& object, SceneObject* newRow = nullptr) const;
+    // being made, not on the strip yet. Returns the cells it blocked that were free before, as
+    // (row x, cell).
+    std::vector<glm::ivec2> BlockCellsUnder(const SceneObject& object, SceneObject* newRow = nullptr) const;
+    // The cells, as (row x, cell), of the strip's rows that the object's box reaches into, listed
+    // or not.
+    std::vector<glm::ivec2> CellsUnder(const SceneObject& object, SceneObject* newRow = nullptr) const;
+    // Frees cells blocked by something that has walked off or gone; rows trimmed meanwhile are
+    // skipped.
+    void FreeCells(const std::vector<glm::ivec2>& cells) const;
+    // The road of the row at x (or of `newRow` when it lies there), null where there is none.
+    RoadModel* RoadAt(int x, SceneObject* newRow = nullptr) const;
 
 private:
     void SortFloors();

@@ -76,7 +76,8 @@ TEST_F(HeadlessRun, RunsTheScenesWritesTheReportAndSavesOnQuit) {
 // screen and run after run through the death menu. A seed plays the same every time.
 TEST_F(HeadlessRun, AutoplayPlaysRunAfterRunFromAFirstLaunchAndASeedRepeats) {
     LaunchOptions options;
-    options.frames = 20000;
+    // Long enough for the bot to be back on the strip after its visits to the gacha.
+    options.frames = 22000;
     options.seed = 5;
     options.autoplay = true;
     options.now = DateTime::FromCivil(2026, 12, 24, 9, 30, 0);

@@ -91,7 +91,8 @@ TEST(PlayScene, TheBotPlaysTheRealStripFromHomeOnward) {
             }
         }
         EXPECT_TRUE(played) << seed;
-        EXPECT_GE(PlayerStatus::maxScore, 15) << seed;
+        // Creatures on the strip (a tank's flame, a critter) may end the run a little early.
+        EXPECT_GE(PlayerStatus::maxScore, 10) << seed;
         if (PlayerStatus::playStatus == PlayStatus::Dead) {
             // The record, not the character's own field: a death animation that starts in the
             // frame of the death clears that at once.

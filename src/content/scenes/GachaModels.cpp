@@ -1,6 +1,7 @@
 #include "content/scenes/GachaModels.h"
 
 #include "content/terrain/PropVoxels.h"
+#include "content/visuals/RerivazoModel.h"
 #include "gacha/GachaReda.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
@@ -79,7 +80,8 @@ std::shared_ptr<SceneObject> MakeRedaModel() {
 
 std::shared_ptr<SceneObject> MakeHiddenRerivazoModel() {
     auto root = SceneObject::Create("HiddenRerivazo");
-    auto look = MakeVoxelModel(kFigure, MonsterVoxels(MonsterStyle::Yeti));
+    // The meadow one, as the first skins' strip shows it; its look is the "Look" the peek moves.
+    auto look = MakeRerivazoLook(MonsterStyle::Mushroom);
     look->SetParent(root.get(), false);
     root->localScale = glm::vec3(1.6f);
     AnimatorController c;

@@ -16,10 +16,6 @@ VoxelGrid ObstacleVoxels(ObstacleStyle style, int variant);
 VoxelGrid VehicleVoxels(VehicleStyle style, int length, const glm::vec4& paint);
 // 0.8 wide, 0.4 thick and `length` cells long.
 VoxelGrid FloatVoxels(FloatStyle style, int length);
-// Two rows square and one unit tall.
-VoxelGrid TankVoxels();
-// 0.8 wide and deep, 1 tall.
-VoxelGrid MonsterVoxels(MonsterStyle style);
 // The characters of the mark rows, by their turn (villager, traveller, hermit); 0.8 x 1 x 0.8.
 VoxelGrid MarkCharacterVoxels(int which);
 // An upright coin, 0.45 across.

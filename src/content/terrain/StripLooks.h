@@ -24,8 +24,6 @@ public:
     void DressRiver(SceneObject& row) const;
     void DressLog(SceneObject& log, int length) const;
     void DressVehicle(SceneObject& vehicle, VehicleStyle style, int length, const glm::vec4& paint) const;
-    void DressTank(SceneObject& tank) const;
-    void DressMonster(SceneObject& monster) const;
     // Ground past both ends of the strip, so the view never looks off its edge.
     std::shared_ptr<SceneObject> MakeBackdrop() const;
     // The theme's light for the play scene: its ambient colours and a soft tinted fill light.
@@ -45,8 +43,6 @@ private:
 };
 
 // Looks shared by every theme.
-void DressPickup(SceneObject& pickup);
-void DressMagicCircle(SceneObject& circle);
 // `which` is the character's turn on the mark rows.
 void DressMarkCharacter(SceneObject& character, int which);
 

@@ -2,7 +2,6 @@
 
 #include "content/terrain/StripBodies.h"
 #include "content/terrain/StripLooks.h"
-#include "creatures/VozadeDuriRaz.h"
 #include "platform/core/SceneObject.h"
 #include "player/KillPlayerOnTouch.h"
 #include "world/MovingObject.h"
@@ -15,11 +14,6 @@ constexpr float kLogWidth = 0.8f;
 constexpr float kLogHeight = 0.4f;     // floats with its top level with the floors
 constexpr float kVehicleWidth = 0.9f;  // a hair narrower than a row, so rows don't touch
 constexpr float kCreatureSize = 0.8f;
-// The tank stands 1.2 above its rows, on the seam between them, and spans both.
-constexpr glm::vec3 kTankSize{1.6f, 1.0f, 1.6f};
-constexpr glm::vec3 kTankCenter{0.0f, -0.7f, 0.0f};
-constexpr float kPickupSize = 0.5f;
-constexpr glm::vec3 kMagicCircleSize{0.9f, 0.05f, 0.9f};
 
 std::shared_ptr<SceneObject> Tagged(std::string name, const char* tag) {
     auto object = SceneObject::Create(std::move(name));
@@ -57,34 +51,6 @@ std::shared_ptr<SceneObject> MakeVehicle(std::string name, int length, float spe
     AddKinematicBox(*vehicle, {kVehicleWidth, 1.0f, static_cast<float>(length)});
     vehicle->AddComponent<KillPlayerOnTouch>()->causeOfDeath = CauseOfDeath::Flattened;
     return vehicle;
-}
-
-std::shared_ptr<SceneObject> MakeTank(std::string name) {
-    auto tank = Tagged(std::move(name), "Enemy");
-    tank->AddComponent<VozadeDuriRaz>();
-    // Creatures move under their scripts and must be seen by trigger volumes: kinematic bodies.
-    AddKinematicBox(*tank, kTankSize, kTankCenter);
-    return tank;
-}
-
-std::shared_ptr<SceneObject> MakeIdeaRidadazuv() {
-    auto pickup = Tagged("IdeaRidadazuv", "IdeaRidadazuv");
-    AddTriggerBox(*pickup, glm::vec3(kPickupSize));
-    DressPickup(*pickup);
-    return pickup;
-}
-
-std::shared_ptr<SceneObject> MakeMonster(std::string name) {
-    auto monster = Tagged(std::move(name), "Enemy");
-    AddKinematicBox(*monster, {kCreatureSize, 1.0f, kCreatureSize});
-    return monster;
-}
-
-std::shared_ptr<SceneObject> MakeMagicCircle() {
-    auto circle = Tagged("MagicCircle", "MagicCircle");
-    AddTriggerBox(*circle, kMagicCircleSize);
-    DressMagicCircle(*circle);
-    return circle;
 }
 
 std::shared_ptr<SceneObject> MakeMarkCharacter(std::string name) {

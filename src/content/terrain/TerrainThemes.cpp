@@ -4,6 +4,10 @@
 
 #include "content/audio/GameSounds.h"
 #include "content/creatures/CritterObjects.h"
+#include "content/creatures/IdeaRidadazuvObject.h"
+#include "content/creatures/MagicCircleObject.h"
+#include "content/creatures/RerivazoObject.h"
+#include "content/creatures/VozadeDuriRazObject.h"
 #include "content/terrain/RowTemplates.h"
 #include "content/terrain/StripLooks.h"
 #include "content/terrain/StripObjects.h"
@@ -40,6 +44,7 @@ struct ThemeRecipe {
     std::vector<LogKind> logs;          // needs lengths 1 and 2: they grow likelier with the score
     std::vector<VehicleKind> vehicles;  // travel on dangerous floors of level 0
     int tankProb;                       // the tank stands on dangerous floors of level 1
+    TankCamo tankCamo;                  // the paint its tanks wear
     // Weights of what a safe floor carries.
     int nothingProb;
     int ideaRidadazuvProb;
@@ -64,7 +69,7 @@ const std::vector<ThemeRecipe>& Themes() {
         {{1, 30, 2.2f}, {2, 40, 1.8f}, {3, 30, 1.4f}},
         {{"Car", 1, 50, 3.5f, VehicleStyle::Car, Rgb(0.9f, 0.25f, 0.22f)},
          {"Truck", 2, 30, 2.4f, VehicleStyle::Truck, Rgb(0.25f, 0.5f, 0.85f)}},
-        20,
+        20, TankCamo::Woodland,
         80, 12, 6, 2,
         {Rgb(0.56f, 0.82f, 0.33f), Rgb(0.49f, 0.75f, 0.29f), Rgb(0.33f, 0.34f, 0.38f), Rgb(0.93f, 0.93f, 0.88f),
          Rgb(0.55f, 0.44f, 0.3f), Rgb(0.16f, 0.46f, 0.84f), Rgb(0.85f, 0.95f, 1.0f),
@@ -83,7 +88,7 @@ const std::vector<ThemeRecipe>& Themes() {
         {{1, 35, 2.6f}, {2, 35, 2.0f}, {3, 30, 1.6f}},  // quick oasis streams
         {{"Buggy", 1, 55, 4.2f, VehicleStyle::Buggy, Rgb(1.0f, 0.55f, 0.15f)},
          {"Caravan", 3, 25, 2.2f, VehicleStyle::Caravan, Rgb(0.55f, 0.35f, 0.2f)}},
-        20,
+        20, TankCamo::Desert,
         78, 12, 8, 2,
         {Rgb(0.95f, 0.82f, 0.55f), Rgb(0.91f, 0.77f, 0.5f), Rgb(0.7f, 0.55f, 0.38f), Rgb(0.82f, 0.68f, 0.5f),
          Rgb(0.78f, 0.6f, 0.4f), Rgb(0.1f, 0.55f, 0.66f), Rgb(0.8f, 0.98f, 0.92f),
@@ -102,7 +107,7 @@ const std::vector<ThemeRecipe>& Themes() {
         {{1, 30, 1.8f}, {2, 40, 1.5f}, {3, 30, 1.2f}},  // slow ice floes
         {{"Sled", 1, 50, 3.0f, VehicleStyle::Sled, Rgb(0.85f, 0.15f, 0.2f)},
          {"Plough", 2, 30, 2.0f, VehicleStyle::Plough, Rgb(1.0f, 0.5f, 0.1f)}},
-        20,
+        20, TankCamo::Winter,
         80, 12, 6, 2,
         {Rgb(0.8f, 0.87f, 0.95f), Rgb(0.74f, 0.82f, 0.92f), Rgb(0.5f, 0.56f, 0.68f), Rgb(0.8f, 0.86f, 0.93f),
          Rgb(0.62f, 0.66f, 0.74f), Rgb(0.14f, 0.32f, 0.62f), Rgb(0.88f, 0.95f, 1.0f),
@@ -153,16 +158,14 @@ std::shared_ptr<TerrainPattern> Build(const ThemeRecipe& recipe) {
         pattern->dangerFloorSpawnDatas.push_back(
             {model, vehicle.generateProb, RoadModel::RoadType::DangerFloor, kVehicleLevel, true});
     }
-    auto tank = MakeTank(theme + "Tank");
-    looks.DressTank(*tank);
+    auto tank = MakeTank(theme + "Tank", recipe.tankCamo);
     pattern->dangerFloorSpawnDatas.push_back(
         {tank, recipe.tankProb, RoadModel::RoadType::DangerFloor, kTankLevel, false});
-    auto monster = MakeMonster(theme + "Monster");
-    looks.DressMonster(*monster);
+    auto rerivazo = MakeRerivazo(theme + "Rerivazo", recipe.look.monster);
     pattern->safeFloorSpawnDatas = {
         {SafeFloorObjType::Nothing, nullptr, recipe.nothingProb},
         {SafeFloorObjType::IdeaRidadazuv, MakeIdeaRidadazuv(), recipe.ideaRidadazuvProb},
-        {SafeFloorObjType::Monster, monster, recipe.monsterProb},
+        {SafeFloorObjType::Monster, rerivazo, recipe.monsterProb},
         {SafeFloorObjType::MagicCircle, MakeMagicCircle(), recipe.magicCircleProb},
     };
     AddCritters(*pattern, theme, recipe.look.monster, kVehicleLevel);

@@ -39,7 +39,7 @@ struct ThemeLook {
     // Obstacles take these in a fixed scatter over the cells; the strip's edge takes the first.
     std::vector<ObstacleStyle> obstacles;
     FloatStyle floats;
-    MonsterStyle monster;
+    MonsterStyle monster;  // the coat of its Rerivazos
     // Light of the play scene: the sun's tint and the ambient light's sky and ground colours.
     glm::vec3 sun;
     glm::vec3 ambientSky;

@@ -6,7 +6,7 @@
 namespace grue {
 namespace {
 
-// Vehicles, floats and the tank are drawn in tenths of a cell: 9 wide, 10 per cell of length.
+// Vehicles and floats are drawn in tenths of a cell: 9 wide, 10 per cell of length.
 constexpr float kVoxel = 0.1f;
 constexpr int kWidth = 9;
 
@@ -27,10 +27,6 @@ const glm::vec4 kPalm{0.78f, 0.62f, 0.4f, 1.0f};
 const glm::vec4 kPalmBand{0.66f, 0.5f, 0.3f, 1.0f};
 const glm::vec4 kIceTop{0.95f, 0.98f, 1.0f, 1.0f};
 const glm::vec4 kIceSide{0.7f, 0.86f, 0.96f, 1.0f};
-const glm::vec4 kTankHull{0.42f, 0.5f, 0.3f, 1.0f};
-const glm::vec4 kTankTurret{0.5f, 0.58f, 0.36f, 1.0f};
-const glm::vec4 kTrack{0.2f, 0.2f, 0.22f, 1.0f};
-const glm::vec4 kWheelHub{0.5f, 0.5f, 0.52f, 1.0f};
 
 void Wheels(PropCanvas& c, std::initializer_list<int> zs, int size) {
     for (int z : zs) {
@@ -189,19 +185,6 @@ VoxelGrid FloatVoxels(FloatStyle style, int length) {
                 }
             break;
     }
-    return c.grid();
-}
-
-VoxelGrid TankVoxels() {
-    PropCanvas c({16, 10, 16}, kVoxel);
-    for (int x : {0, 13}) {
-        c.Box({x, 0, 1}, {x + 2, 3, 14}, kTrack);
-        for (int z = 2; z <= 12; z += 3) c.Box({x, 1, z}, {x + 2, 2, z + 1}, kWheelHub);
-    }
-    c.Box({2, 2, 0}, {13, 5, 15}, kTankHull);
-    c.Box({4, 6, 4}, {11, 8, 11}, kTankTurret);
-    c.Box({6, 9, 6}, {9, 9, 9}, kTankHull);
-    c.Box({7, 7, 12}, {8, 7, 15}, kTrack);
     return c.grid();
 }
 

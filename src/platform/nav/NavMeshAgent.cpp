@@ -15,9 +15,13 @@ float Flat(const glm::vec3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
 
 }  // namespace
 
+glm::vec3 NavMeshAgent::Feet() const {
+    return gameObject()->position() - glm::vec3(0.0f, baseOffset, 0.0f);
+}
+
 bool NavMeshAgent::isOnNavMesh() const {
     const NavMeshData* data = NavMesh::DataFor(agentTypeID);
-    return data && data->SamplePosition(gameObject()->position(), kStandingReach);
+    return data && data->SamplePosition(Feet(), kStandingReach);
 }
 
 bool NavMeshAgent::SetDestination(const glm::vec3& target) {
@@ -37,7 +41,7 @@ bool NavMeshAgent::Plan() {
     const NavMeshData* data = NavMesh::DataFor(agentTypeID);
     if (!data || !isOnNavMesh()) return false;
     plannedVersion_ = data->version();
-    return data->CalculatePath(gameObject()->position(), destination_, corners_);
+    return data->CalculatePath(Feet(), destination_, corners_);
 }
 
 void NavMeshAgent::TurnTowards(const glm::vec3& heading, float dt) {
@@ -58,7 +62,7 @@ void NavMeshAgent::Update() {
     if (corners_.empty()) return;
     SceneObject& self = *gameObject();
     float dt = Engine::Current().clock().deltaTime();
-    glm::vec3 position = self.position();
+    glm::vec3 position = Feet();
     if (Flat(destination_ - position) <= stoppingDistance) return;
     float budget = speed * dt;
     glm::vec3 heading(0.0f);
@@ -75,7 +79,7 @@ void NavMeshAgent::Update() {
         }
         if (Flat(destination_ - position) <= stoppingDistance) break;
     }
-    self.SetPosition(position);
+    self.SetPosition(position + glm::vec3(0.0f, baseOffset, 0.0f));
     TurnTowards(heading, dt);
 }
 

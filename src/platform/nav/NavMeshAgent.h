@@ -13,13 +13,15 @@ class NavMeshData;
 // Walks its object along the registered navigation area of its kind towards a destination: it
 // follows the path's corners at `speed`, turns towards where it is going at `angularSpeed`
 // degrees a second and stops `stoppingDistance` short of the destination. When the area is
-// replaced it plans again from where it stands. Off the area it does nothing.
+// replaced it plans again from where it stands. Off the area it does nothing. An object whose
+// position is its middle rather than its feet stands `baseOffset` above the area.
 class NavMeshAgent : public Cloneable<NavMeshAgent, Component> {
 public:
     int agentTypeID = 0;
     float speed = 3.5f;
     float angularSpeed = 120.0f;
     float stoppingDistance = 0.0f;
+    float baseOffset = 0.0f;
 
     // False when the agent is off the area or the destination cannot be reached.
     bool SetDestination(const glm::vec3& target);
@@ -35,6 +37,7 @@ protected:
 private:
     bool Plan();
     void TurnTowards(const glm::vec3& heading, float dt);
+    glm::vec3 Feet() const;
 
     glm::vec3 destination_{0.0f};
     bool wantsDestination_ = false;
