@@ -201,7 +201,8 @@ TEST(VozadeDuriRaz, AimsAtTheCharacterAndABrokenAimSendsItBackOnItsRow) {
     TankRange r;
     VozadeDuriRaz& tank = r.Spotting(2, 0.0f);
     EXPECT_TRUE(tank.animator->GetBool("aiming"));
-    EXPECT_TRUE(tank.threatZone->Covers(r.w.position()));
+    // Its aim follows the character: no cell is in danger until the aim is done.
+    EXPECT_FALSE(tank.threatZone->active);
     r.w.t.StepSeconds(0.8);
     // It has swung round to face the character, down the strip.
     EXPECT_LT(tank.gameObject()->forward().x, -0.99f);
@@ -243,10 +244,17 @@ TEST(VozadeDuriRaz, TheFireAnimationShootsAndTheCooldownFollows) {
     ASSERT_EQ(tank.state, State::Firing);
     EXPECT_TRUE(tank.isFiring);
     EXPECT_EQ(tank.landingPos, r.w.position());
+    // Loaded, the shot will come down on the character's cell whatever it does.
+    EXPECT_TRUE(tank.threatZone->lethal);
+    EXPECT_TRUE(tank.threatZone->Covers(r.w.position()));
     r.w.t.StepSeconds(0.35);
     auto bullets = r.w.t->FindObjectsOfType<FlameBullet>();
     ASSERT_EQ(bullets.size(), 1u);
     EXPECT_EQ(bullets[0]->shooter.get(), tank.gameObject());
+    // The bullet out, its own landing shows the danger there.
+    EXPECT_FALSE(tank.threatZone->active);
+    EXPECT_TRUE(bullets[0]->threatZone->lethal);
+    EXPECT_TRUE(bullets[0]->threatZone->Covers(r.w.position()));
     r.w.t.StepSeconds(0.5);
     EXPECT_FALSE(tank.isFiring);
     EXPECT_TRUE(tank.reloadSEPlayed);
