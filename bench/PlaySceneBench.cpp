@@ -112,5 +112,27 @@ void BM_PlaySceneFrameWithBot(benchmark::State& state) {
 }
 BENCHMARK(BM_PlaySceneFrameWithBot)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// What the magic circle's illusion adds to each of its frames once every creature wears its
+// woman: the two searches by tag for creatures and characters that have come since, over a play
+// scene the bot has played into for a while.
+void BM_IllusionSearchesInPlayScene(benchmark::State& state) {
+    auto engine = MakeEngine();
+    LaunchOptions options;
+    options.headless = true;
+    options.autoplay = true;
+    StayOffline();
+    GameHost host(*engine, options, false);
+    StepToTheHomeScreen(*engine);
+    for (int frame = 0; frame < kWarmUpFrames && PlayerStatus::playStatus != PlayStatus::Dead; ++frame) engine->Step();
+    std::size_t found = 0;
+    for (auto _ : state) {
+        found = engine->FindGameObjectsWithTag("Enemy").size() + engine->FindGameObjectsWithTag("NPC").size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["objects"] = static_cast<double>(engine->AllObjects().size());
+    state.counters["found"] = static_cast<double>(found);
+}
+BENCHMARK(BM_IllusionSearchesInPlayScene)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace grue

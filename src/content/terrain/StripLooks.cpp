@@ -9,7 +9,6 @@
 #include "content/terrain/PropVoxels.h"
 #include "content/terrain/RiverCurrent.h"
 #include "content/terrain/RowShade.h"
-#include "content/terrain/Spin.h"
 #include "content/terrain/StripBackdrop.h"
 #include "content/visuals/Shapes.h"
 #include "platform/core/SceneObject.h"
@@ -48,12 +47,8 @@ constexpr int kDetailsPerCell = 3;
 // The templates' objects stand by their centres; their looks by their feet.
 constexpr float kStandingLookY = -0.5f;
 constexpr float kLogLookY = -0.2f;
-constexpr float kCoinLookY = -0.225f;
-constexpr float kCircleLookY = -0.51f;
 // Shapes each kind of obstacle comes in (tree heights, rock turns).
 constexpr int kVariants = 3;
-const glm::vec4 kPickupGlow{0.3f, 0.22f, 0.02f, 1.0f};
-const glm::vec4 kCircleGlow{0.16f, 0.06f, 0.3f, 1.0f};
 constexpr float kFillLight = 0.3f;
 
 // Unit-voxel rows, 55 cells across, in alternating colours and darker off the strip. A floor is
@@ -141,10 +136,6 @@ SceneObject& AddLook(SceneObject& parent, const VoxelGrid& grid, const glm::vec3
 
 void Flat(SceneObject& look) {
     look.GetComponent<MeshRenderer>()->castShadows = false;
-}
-
-void Glow(SceneObject& look, const glm::vec4& emission) {
-    look.GetComponent<MeshRenderer>()->material().SetColor(Material::kEmissionColor, emission);
 }
 
 // Props that have a face turn it to the view, which looks along the strip from behind.
@@ -277,19 +268,6 @@ std::shared_ptr<SceneObject> StripLooks::MakeLight() const {
     fill->intensity = kFillLight;
     light->SetEulerAngles({35.0f, -120.0f, 0.0f});
     return light;
-}
-
-void DressPickup(SceneObject& pickup) {
-    SceneObject& look = AddLook(pickup, CoinVoxels(), {0.0f, kCoinLookY, 0.0f});
-    Glow(look, kPickupGlow);
-    look.AddComponent<Spin>()->degreesPerSecond = 120.0f;
-}
-
-void DressMagicCircle(SceneObject& circle) {
-    SceneObject& look = AddLook(circle, MagicCircleVoxels(), {0.0f, kCircleLookY, 0.0f});
-    Flat(look);
-    Glow(look, kCircleGlow);
-    look.AddComponent<Spin>()->degreesPerSecond = 30.0f;
 }
 
 void DressMarkCharacter(SceneObject& character, int which) {

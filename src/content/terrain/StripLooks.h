@@ -43,8 +43,6 @@ private:
 };
 
 // Looks shared by every theme.
-void DressPickup(SceneObject& pickup);
-void DressMagicCircle(SceneObject& circle);
 // `which` is the character's turn on the mark rows.
 void DressMarkCharacter(SceneObject& character, int which);
 

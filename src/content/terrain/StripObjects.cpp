@@ -14,8 +14,6 @@ constexpr float kLogWidth = 0.8f;
 constexpr float kLogHeight = 0.4f;     // floats with its top level with the floors
 constexpr float kVehicleWidth = 0.9f;  // a hair narrower than a row, so rows don't touch
 constexpr float kCreatureSize = 0.8f;
-constexpr float kPickupSize = 0.5f;
-constexpr glm::vec3 kMagicCircleSize{0.9f, 0.05f, 0.9f};
 
 std::shared_ptr<SceneObject> Tagged(std::string name, const char* tag) {
     auto object = SceneObject::Create(std::move(name));
@@ -53,20 +51,6 @@ std::shared_ptr<SceneObject> MakeVehicle(std::string name, int length, float spe
     AddKinematicBox(*vehicle, {kVehicleWidth, 1.0f, static_cast<float>(length)});
     vehicle->AddComponent<KillPlayerOnTouch>()->causeOfDeath = CauseOfDeath::Flattened;
     return vehicle;
-}
-
-std::shared_ptr<SceneObject> MakeIdeaRidadazuv() {
-    auto pickup = Tagged("IdeaRidadazuv", "IdeaRidadazuv");
-    AddTriggerBox(*pickup, glm::vec3(kPickupSize));
-    DressPickup(*pickup);
-    return pickup;
-}
-
-std::shared_ptr<SceneObject> MakeMagicCircle() {
-    auto circle = Tagged("MagicCircle", "MagicCircle");
-    AddTriggerBox(*circle, kMagicCircleSize);
-    DressMagicCircle(*circle);
-    return circle;
 }
 
 std::shared_ptr<SceneObject> MakeMarkCharacter(std::string name) {

@@ -4,6 +4,8 @@
 
 #include "content/audio/GameSounds.h"
 #include "content/creatures/CritterObjects.h"
+#include "content/creatures/IdeaRidadazuvObject.h"
+#include "content/creatures/MagicCircleObject.h"
 #include "content/creatures/RerivazoObject.h"
 #include "content/creatures/VozadeDuriRazObject.h"
 #include "content/terrain/RowTemplates.h"
