@@ -270,6 +270,8 @@ BotMove AutoPlayer::Decide(const Footing& at, double now) {
     // Only a hop beyond the best distance keeps the RedavIvo away: better a risky one than it.
     if (RedavIvoNear() && !(careful && careful->first == BotMove::Forward)) return Onward(at);
     if (careful && careful->progress > 0) return careful->first;
+    // Inside a creature's reach, getting out comes before getting on.
+    if (careful && forecast_.Threatened(at.x, static_cast<int>(Nearest(at.z)))) return careful->first;
     // No way on by the careful reading. Waiting costs nothing on quiet ground, for a while; on a
     // log drifting to the edge or in a vehicle's lane the bot reads the rows boldly at once.
     if (careful && !forecast_.IsExposed(at.x) && stalled < kPatience) return careful->first;

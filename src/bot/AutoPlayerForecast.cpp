@@ -159,17 +159,24 @@ void AutoPlayerForecast::ReadCreatures(int x) {
 // A cell is threatened when a zone reaches its middle anywhere between the row's top and the
 // character's height: zones are as tall as their creature makes them.
 void AutoPlayerForecast::ReadThreats() {
-    for (Row& row : rows_) row.threatened.fill(false);
+    for (Row& row : rows_) {
+        row.threatened.fill(false);
+        row.lethal.fill(false);
+    }
     for (const ThreatZone* zone : Engine::Current().FindObjectsOfType<ThreatZone>()) {
         if (!zone->active) continue;
         for (std::size_t i = 0; i < rows_.size(); ++i) {
             if (!rows_[i].present) continue;
             int x = firstX_ + static_cast<int>(i);
             float ground = RowAt(x)->position().y;
-            float y = std::clamp(zone->centre.y, ground, ground + kCharacterHeight);
+            // A sweeping zone (a flame in flight) is judged at the middle of its way.
+            float y = std::clamp(zone->centre.y + 0.5f * zone->sweep.y, ground, ground + kCharacterHeight);
             for (int cell = -kEdgeCell; cell <= kEdgeCell; ++cell) {
                 glm::vec3 middle(static_cast<float>(x), y, static_cast<float>(cell));
-                if (zone->Covers(middle)) rows_[i].threatened[static_cast<std::size_t>(cell + kEdgeCell)] = true;
+                if (!zone->Covers(middle)) continue;
+                auto at = static_cast<std::size_t>(cell + kEdgeCell);
+                rows_[i].threatened[at] = true;
+                if (zone->lethal) rows_[i].lethal[at] = true;
             }
         }
     }

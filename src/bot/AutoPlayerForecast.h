@@ -58,6 +58,8 @@ public:
     // An active creature's reach (its `ThreatZone`) covers the cell's middle, where the character
     // would stand.
     bool Threatened(int x, int cell) const { return Flag(x, cell, &Row::threatened); }
+    // A blast already on its way covers the cell: no way is worth standing there.
+    bool Lethal(int x, int cell) const { return Flag(x, cell, &Row::lethal); }
     // A coin or a magic circle lies on the cell, not taken yet and out of every creature's reach.
     bool HasPickup(int x, int cell) const { return Flag(x, cell, &Row::pickup) && !Threatened(x, cell); }
     // The first moment in [t0, t1] a vehicle would touch a character standing anywhere between
@@ -86,6 +88,7 @@ private:
         bool traffic = false;
         std::array<bool, strip::kCellCount> blocked{};
         std::array<bool, strip::kCellCount> threatened{};
+        std::array<bool, strip::kCellCount> lethal{};
         std::array<bool, strip::kCellCount> pickup{};
         std::vector<Mover> vehicles;
         std::vector<Mover> logs;

@@ -192,7 +192,7 @@ bool AutoPlayerPlanner::InReach(const Forecast& view, const Footing& at) {
 
 bool AutoPlayerPlanner::Weigh(const Forecast& view, const Node& from, BotMove move, Node& next) const {
     if (InReach(view, next.at)) {
-        if (threatWeight_ == kNever) return false;
+        if (threatWeight_ == kNever || view.Lethal(next.at.x, static_cast<int>(Nearest(next.at.z)))) return false;
         next.penalty += threatWeight_ * (next.t - from.t);
         return true;
     }
@@ -384,8 +384,10 @@ BotMove AutoPlayerPlanner::LeastBad(const Forecast& view, const Footing& from, b
         Outcome o = Step(view, root, move);
         if (!o.possible) continue;
         float trouble = std::min({o.trouble, HoldTrouble(view, o.next), enough});
-        // Inside a creature's reach, trouble starts on arriving.
-        if (InReach(view, o.next.at)) trouble = std::min(trouble, move == BotMove::None ? 0.0f : timing_.Landing());
+        // Inside a creature's reach, staying or arriving, trouble may come at once; but unlike
+        // water, a reach can be hopped out of again (or a log carries its rider out), so it counts
+        // from when the next hop could start.
+        if (InReach(view, o.next.at)) trouble = std::min(trouble, timing_.Cycle());
         int progress = start - Distance(view, o.next.at);
         if (trouble > bestTrouble || (trouble == bestTrouble && progress > bestProgress)) {
             chosen = move;

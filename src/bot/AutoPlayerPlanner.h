@@ -60,7 +60,8 @@ public:
     // the strip's edges are far.
     void SetCentrePull(float secondsPerCell) { centrePull_ = secondsPerCell; }
     // What each second inside a creature's reach counts against a way, in seconds; kNever keeps
-    // out of it altogether. Either way a way ends outside when any can.
+    // out of it altogether. Either way a way ends outside when any can, and never steps where a
+    // blast is already on its way.
     void SetThreatWeight(float weight) { threatWeight_ = weight; }
     // The best safe way; nullopt when even standing still is unsafe.
     std::optional<Way> Plan(const AutoPlayerForecast& view, const Footing& from);

@@ -55,6 +55,10 @@ std::optional<float> FlameBullet::LandingT(const glm::vec3& start, const glm::ve
     return std::nullopt;
 }
 
+glm::vec3 FlameBullet::LandingPoint(const glm::vec3& start, const glm::vec3& aim) {
+    return ArcPoint(start, aim, LandingT(start, aim).value_or(1.0f));
+}
+
 void FlameBullet::IgnoreShooter() {
     if (!shooter) return;
     for (Collider* own : gameObject()->GetComponentsInChildren<Collider>(true)) {
@@ -72,13 +76,14 @@ void FlameBullet::Start() {
     // Without a way down (a start at or below the ground, the aim above the landing height) the
     // bullet lands on its aim point.
     landingT_ = LandingT(start_, aim_).value_or(1.0f);
-    landingPos = ArcPoint(start_, aim_, landingT_);
+    landingPos = LandingPoint(start_, aim_);
     // The flame is lobbed: it follows the arc its landing point was found on.
     tween = Tween::To(
                 gameObject(), [this] { return flight_; },
                 [this](float u) {
                     flight_ = u;
                     gameObject()->SetPosition(ArcPoint(start_, aim_, u * landingT_));
+                    KeepLevelAndPath();
                 },
                 1.0f, landingSec)
                 ->SetEase(Ease::Linear)
@@ -89,11 +94,27 @@ void FlameBullet::Start() {
     if (threatZone) {
         threatZone->centre = landingPos;
         threatZone->halfExtents = threatReach;
+        threatZone->lethal = true;
         threatZone->active = true;
     }
+    if (pathZone) {
+        pathZone->halfExtents = pathReach;
+        pathZone->active = true;
+    }
+    KeepLevelAndPath();
+}
+
+void FlameBullet::KeepLevelAndPath() {
+    if (detector) detector->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (!pathZone || spent) return;
+    // Past its landing point (over a river) it falls on where it is.
+    glm::vec3 at = gameObject()->position();
+    pathZone->centre = at;
+    pathZone->sweep = flight_ < 1.0f ? landingPos - at : glm::vec3(0.0f);
 }
 
 void FlameBullet::Update() {
+    if (!spent) KeepLevelAndPath();
     if (!spent && gameObject()->position().y < kLostBelowY) {
         Settle();
         StartCoroutine(RemovalRoutine());
@@ -132,6 +153,7 @@ void FlameBullet::Settle() {
     }
     if (bullet) bullet->Stop();
     if (threatZone) threatZone->active = false;
+    if (pathZone) pathZone->active = false;
 }
 
 // The flight goes on, but nothing it meets later can set it off.

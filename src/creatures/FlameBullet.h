@@ -40,9 +40,16 @@ public:
     std::shared_ptr<AudioClip> blastSE;
     std::shared_ptr<AudioClip> drownSE;
     Ref<SoundSource> audioSource;
-    // The landing blast box, while in flight; its reach is the blast's and the character's.
+    // The blast box, kept level and square on the world however the flame tips in flight: the
+    // blast takes the cell it bursts in, never the next one.
+    Ref<SceneObject> detector;
+    // While in flight: the landing blast box, where it bursts whatever the character does (its
+    // reach is the blast's and the character's), and the way there, swept from the flame to its
+    // landing, where it bursts only on what stands in its way.
     Ref<ThreatZone> threatZone;
     glm::vec3 threatReach{0.0f};
+    Ref<ThreatZone> pathZone;
+    glm::vec3 pathReach{0.0f};
     // Burst or drowned: later contacts do nothing.
     bool spent = false;
 
@@ -51,6 +58,9 @@ public:
     // Where the arc from `start` through `aim` (peaking by the start's height) comes down to 0.2
     // above the ground: the parameter t >= 1 of that point, or nothing within the search's steps.
     static std::optional<float> LandingT(const glm::vec3& start, const glm::vec3& aim);
+    // Where a flame lobbed from `start` at `aim` comes down: the point at LandingT, or the aim
+    // point itself without a way down.
+    static glm::vec3 LandingPoint(const glm::vec3& start, const glm::vec3& aim);
 
     // The bullet and its tank pass through each other.
     void IgnoreShooter();
@@ -64,6 +74,7 @@ private:
     void Fizzle();
     void Settle();
     void FallOnFromArc();
+    void KeepLevelAndPath();
     Routine RemovalRoutine();
 
     glm::vec3 start_{0.0f};

@@ -188,6 +188,8 @@ void Rerivazo::KeepThreatZone() {
     }
     bool blasting = !isBombed || bombingTime > 0.0f;
     zone->active = blasting;
+    // Swelling, it bursts whatever the character does.
+    zone->lethal = state == State::Bombing;
     zone->centre = self.position();
     zone->halfExtents = glm::vec3(bombRadius);
 }

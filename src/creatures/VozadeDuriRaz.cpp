@@ -63,6 +63,7 @@ void VozadeDuriRaz::Fire() {
         flame->IgnoreShooter();
     }
     if (audioSource && fireSE) audioSource->PlayOneShot(fireSE);
+    shotOut_ = true;
 }
 
 void VozadeDuriRaz::Start() {
@@ -184,6 +185,7 @@ void VozadeDuriRaz::Aim() {
     }
     if (animator) animator->SetTrigger("fire");
     landingPos = character->position();
+    shotOut_ = false;
     aimingTime = 0.0f;
     state = State::Firing;
     isFiring = true;
@@ -214,13 +216,15 @@ void VozadeDuriRaz::Loop(const std::shared_ptr<AudioClip>& clip) {
 
 void VozadeDuriRaz::ShowThreat() {
     if (!threatZone) return;
-    SceneObject* character = player ? player->m_transform.get() : nullptr;
-    bool aiming = state == State::Aiming && character;
-    bool loading = state == State::Firing && isFiring;
-    threatZone->active = aiming || loading;
-    if (!threatZone->active) return;
-    // The flame arcs over everything between: only where it bursts is dangerous.
-    threatZone->centre = aiming ? character->position() : landingPos;
+    // Aiming, it follows the character: nowhere is in danger until the aim is done. Then the shot
+    // goes where the character stood, whatever it does, until the bullet is out and shows its own.
+    bool loaded = state == State::Firing && isFiring && !shotOut_;
+    threatZone->active = loaded;
+    threatZone->lethal = loaded;
+    if (!loaded) return;
+    // The flame arcs over everything between: only where it comes down is dangerous.
+    glm::vec3 muzzle = bulletSpawnPos ? bulletSpawnPos->position() : gameObject()->position();
+    threatZone->centre = FlameBullet::LandingPoint(muzzle, landingPos);
     threatZone->halfExtents = threatReach;
 }
 

@@ -58,7 +58,7 @@ public:
     std::shared_ptr<AudioClip> fireSE;
     std::shared_ptr<AudioClip> rotateSE;  // looped
     Ref<SoundSource> audioSource;
-    // Where its next shot would burst, while it aims and until the bullet is out.
+    // Where its shot will come down, from the aim's end until the bullet is out.
     Ref<ThreatZone> threatZone;
     // How far the danger reaches around the aimed spot (the bullet's blast and the character's size).
     glm::vec3 threatReach{0.0f};
@@ -94,6 +94,7 @@ private:
     void FollowCells();
 
     Ref<MovingObjectSpawner> rowSpawner_;
+    bool shotOut_ = false;  // this aim's bullet has left: the bullet shows its own danger
 };
 
 }  // namespace grue

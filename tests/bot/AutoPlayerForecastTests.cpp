@@ -60,6 +60,7 @@ TEST(AutoPlayerForecast, ThreatZonesMarkTheCellsTheyCover) {
         glm::vec3 half;
         bool active;
         std::set<Cell> covered;
+        glm::vec3 sweep{0.0f};
     };
     const Case cases[] = {
         {"a sight three cells wide", {2.0f, 0.5f, 1.0f}, {0.5f, 0.5f, 1.2f}, true, {{2, 0}, {2, 1}, {2, 2}}},
@@ -67,12 +68,18 @@ TEST(AutoPlayerForecast, ThreatZonesMarkTheCellsTheyCover) {
         {"high over the heads", {2.0f, 3.0f, 1.0f}, {0.5f, 0.5f, 1.2f}, true, {}},
         {"a landing on the ground", {1.0f, 0.0f, -3.0f}, {0.6f, 0.3f, 0.6f}, true, {{1, -3}}},
         {"on the seam of two rows", {1.5f, 0.5f, 0.0f}, {0.5f, 1.0f, 0.4f}, true, {{1, 0}, {2, 0}}},
+        // A flame on its way down: the cells under its path, not the box round the whole way.
+        {"swept across the rows", {3.0f, 1.4f, 1.0f}, {0.3f, 1.0f, 0.3f}, true, {{1, 1}, {2, 1}, {3, 1}},
+         {-2.0f, -1.2f, 0.0f}},
+        {"swept on a slant", {0.0f, 1.4f, 0.0f}, {0.3f, 1.0f, 0.3f}, true, {{0, 0}, {1, -1}, {2, -2}},
+         {2.0f, -1.2f, -2.0f}},
     };
     for (const Case& c : cases) {
         HopWorld w({Road(), Road(), Road(), Road()});
         auto* zone = w.t->CreateObject("Creature")->AddComponent<ThreatZone>();
         zone->centre = c.centre;
         zone->halfExtents = c.half;
+        zone->sweep = c.sweep;
         zone->active = c.active;
         AutoPlayerForecast view = Read();
         std::set<Cell> marked;

@@ -133,10 +133,11 @@ TEST(AutoPlayer, WalksRoundADeadEndToTheWayThrough) {
 }
 
 // A creature's reach as the creatures keep it: a box over cells, switched on.
-void Threaten(HopWorld& w, glm::vec3 centre, glm::vec3 half) {
+void Threaten(HopWorld& w, glm::vec3 centre, glm::vec3 half, bool lethal = false) {
     auto* zone = w.t->CreateObject("Creature")->AddComponent<ThreatZone>();
     zone->centre = centre;
     zone->halfExtents = half;
+    zone->lethal = lethal;
     zone->active = true;
 }
 
@@ -188,6 +189,20 @@ TEST(AutoPlayer, FleesAReachItStandsIn) {
         ASSERT_TRUE(w.WaitUntilStanding()) << c.what;
         glm::vec3 d = glm::abs(w.position());
         EXPECT_TRUE(d.x > c.half.x || d.z > c.half.z) << c.what << ": at " << d.x << "," << d.z;
+    }
+}
+
+// A reach over the whole row ahead: a risk the bot takes in the end to get on, but a blast already
+// on its way is never worth it, however long it waits.
+TEST(AutoPlayer, WaitsOutABlastOnItsWayButInTheEndRisksAReach) {
+    for (bool lethal : {false, true}) {
+        HopWorld w(OpenGround(5));
+        ASSERT_TRUE(w.WaitUntilStanding());
+        Threaten(w, {2.0f, 0.5f, 0.0f}, {0.5f, 0.5f, 11.0f}, lethal);
+        Outcome out = Play(w, 4.0f, 20.0);
+        EXPECT_EQ(out.reached, !lethal) << lethal;
+        bool stoodInside = std::any_of(out.stoodOn.begin(), out.stoodOn.end(), [](Cell c) { return c.first == 2; });
+        EXPECT_EQ(stoodInside, !lethal) << lethal;
     }
 }
 

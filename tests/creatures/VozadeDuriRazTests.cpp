@@ -201,7 +201,8 @@ TEST(VozadeDuriRaz, AimsAtTheCharacterAndABrokenAimSendsItBackOnItsRow) {
     TankRange r;
     VozadeDuriRaz& tank = r.Spotting(2, 0.0f);
     EXPECT_TRUE(tank.animator->GetBool("aiming"));
-    EXPECT_TRUE(tank.threatZone->Covers(r.w.position()));
+    // Its aim follows the character: no cell is in danger until the aim is done.
+    EXPECT_FALSE(tank.threatZone->active);
     r.w.t.StepSeconds(0.8);
     // It has swung round to face the character, down the strip.
     EXPECT_LT(tank.gameObject()->forward().x, -0.99f);
@@ -243,10 +244,17 @@ TEST(VozadeDuriRaz, TheFireAnimationShootsAndTheCooldownFollows) {
     ASSERT_EQ(tank.state, State::Firing);
     EXPECT_TRUE(tank.isFiring);
     EXPECT_EQ(tank.landingPos, r.w.position());
+    // Loaded, the shot will come down on the character's cell whatever it does.
+    EXPECT_TRUE(tank.threatZone->lethal);
+    EXPECT_TRUE(tank.threatZone->Covers(r.w.position()));
     r.w.t.StepSeconds(0.35);
     auto bullets = r.w.t->FindObjectsOfType<FlameBullet>();
     ASSERT_EQ(bullets.size(), 1u);
     EXPECT_EQ(bullets[0]->shooter.get(), tank.gameObject());
+    // The bullet out, its own landing shows the danger there.
+    EXPECT_FALSE(tank.threatZone->active);
+    EXPECT_TRUE(bullets[0]->threatZone->lethal);
+    EXPECT_TRUE(bullets[0]->threatZone->Covers(r.w.position()));
     r.w.t.StepSeconds(0.5);
     EXPECT_FALSE(tank.isFiring);
     EXPECT_TRUE(tank.reloadSEPlayed);
@@ -329,19 +337,24 @@ TEST(FlameBullet, TheBlastTakesTheCharacterInItsZoneAtTheBurst) {
         float aimZ;  // lateral cell aimed at; the character starts on 0
         bool hops;   // a cell towards -z, just after the shot
         bool dies;
+        glm::vec3 from{3.0f, 0.4f, 0.0f};  // where it is shot from, off the aim
     };
     const Case cases[] = {
         {0.0f, false, true},   // stays where it was aimed at
         {2.0f, false, false},  // aimed two cells off: the blast falls short of it
         {-1.0f, true, true},   // hops into the spot aimed at
         {0.0f, true, false},   // hops away from the spot to the next cell
+        // Shot across the rows, over the character's head, at the next cell: the flame tips
+        // nose down as it lands, and its blast still takes only that cell.
+        {-1.0f, false, false, {2.0f, 0.4f, 2.0f}},
+        {1.0f, false, false, {-2.0f, 0.4f, -2.0f}},
     };
     for (const Case& c : cases) {
         TankRange r;
         LogCapture capture;
         ASSERT_TRUE(r.w.WaitUntilStanding());
         glm::vec3 aim = r.w.position() + glm::vec3(0.0f, 0.0f, c.aimZ);
-        r.Shoot(aim + glm::vec3(3.0f, 0.4f, 0.0f), aim);
+        r.Shoot(aim + c.from, aim);
         if (c.hops) {
             r.w.t->input().SetAxis("Horizontal", 1.0f);
             r.w.t.Step();

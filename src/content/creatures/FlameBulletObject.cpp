@@ -25,6 +25,9 @@ constexpr float kMass = 0.05f;
 const glm::vec3 kBlastSize{1.0f, 1.2f, 1.0f};
 // A careful player keeps the character's whole body (0.4 round) out of the blast.
 constexpr float kCharacterReach = 0.4f;
+// On its way down it touches what stands in its path: the cells the path runs over, at any height
+// a hopping character reaches.
+const glm::vec3 kPathReach{0.5f, 1.0f, 0.5f};
 
 ParticleSystem& Effect(SceneObject& object) {
     return *object.AddComponent<ParticleSystem>();
@@ -113,6 +116,8 @@ std::shared_ptr<SceneObject> MakeFlameBullet() {
     bullet->audioSource = root->AddComponent<SoundSource>();
     bullet->threatZone = root->AddComponent<ThreatZone>();
     bullet->threatReach = 0.5f * kBlastSize + glm::vec3(kCharacterReach);
+    bullet->pathZone = root->AddComponent<ThreatZone>();
+    bullet->pathReach = kPathReach;
 
     MakeFlameBallModel()->SetParent(root.get(), false);
     auto flame = MakeFlame();
@@ -125,6 +130,7 @@ std::shared_ptr<SceneObject> MakeFlameBullet() {
     zone->isTrigger = true;
     detector->AddComponent<DetectorFlameBullet>()->bullet = bullet;
     detector->SetParent(root.get(), false);
+    bullet->detector = detector.get();
     return root;
 }
 
