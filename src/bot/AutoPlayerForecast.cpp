@@ -15,6 +15,7 @@
 #include "world/RoadModel.h"
 #include "world/TerrainGenerator.h"
 #include "world/ThreatZone.h"
+#include "world/WorldBox.h"
 
 namespace grue {
 namespace {
@@ -35,11 +36,6 @@ SceneObject* RowAt(int x) {
     return TerrainGenerator::Instance ? TerrainGenerator::Instance->RowAt(x) : nullptr;
 }
 
-// The world box an object's collider fills, as centre and half extents along the world axes.
-struct Extent {
-    glm::vec3 centre;
-    glm::vec3 half;
-};
 
 // The creature's solid box; none when it only has trigger boxes (a pickup's, a circle's), which
 // the character passes through.
@@ -50,18 +46,9 @@ const BoxCollider* SolidBoxOf(const SceneObject& object) {
     return nullptr;
 }
 
-Extent ExtentOf(const SceneObject& object, const BoxCollider* box) {
-    glm::vec3 scale = object.lossyScale();
-    glm::quat turn = object.rotation();
-    glm::vec3 size = box ? box->size : glm::vec3(1.0f);
-    glm::vec3 centre = box ? box->center : glm::vec3(0.0f);
-    glm::vec3 half = 0.5f * glm::abs(size * scale);
-    glm::mat3 r = glm::mat3_cast(turn);
-    glm::vec3 worldHalf(0.0f);
-    for (int axis = 0; axis < 3; ++axis) {
-        for (int k = 0; k < 3; ++k) worldHalf[axis] += std::abs(r[k][axis]) * half[k];
-    }
-    return {object.position() + turn * (centre * scale), worldHalf};
+// A creature with no box at all is taken as a unit box round its middle.
+WorldBox ExtentOf(const SceneObject& object, const BoxCollider* box) {
+    return box ? WorldBoxOf(*box) : WorldBoxOf(object, glm::vec3(1.0f), glm::vec3(0.0f));
 }
 
 }  // namespace
@@ -140,7 +127,7 @@ void AutoPlayerForecast::ReadCreatures(int x) {
         const BoxCollider* solid = SolidBoxOf(*creature);
         // Only trigger boxes: a coin or a circle set there, to be taken, not walked round.
         if (!solid && creature->GetComponent<BoxCollider>()) continue;
-        Extent e = ExtentOf(*creature, solid);
+        WorldBox e = ExtentOf(*creature, solid);
         // Whether the box reaches into a character's footprint centred at `at` along one axis.
         auto reaches = [](float centre, float half, int at) {
             return std::abs(centre - static_cast<float>(at)) < half + kCharacterRadius - kBrushTolerance;

@@ -17,6 +17,7 @@
 #include "world/StaticObjectSpawner.h"
 #include "world/StripGeometry.h"
 #include "world/WeightedRoll.h"
+#include "world/WorldBox.h"
 
 namespace grue {
 
@@ -399,14 +400,7 @@ std::vector<glm::ivec2> TerrainGenerator::CellsUnder(const SceneObject& object, 
     std::vector<glm::ivec2> cells;
     auto* box = object.GetComponent<BoxCollider>();
     if (!box) return cells;
-    glm::vec3 scale = object.lossyScale();
-    glm::mat3 turn = glm::mat3_cast(object.rotation());
-    glm::vec3 centre = object.position() + turn * (box->center * scale);
-    glm::vec3 local = 0.5f * glm::abs(box->size * scale);
-    glm::vec3 half(0.0f);
-    for (int axis = 0; axis < 3; ++axis) {
-        for (int k = 0; k < 3; ++k) half[axis] += std::abs(turn[k][axis]) * local[k];
-    }
+    auto [centre, half] = WorldBoxOf(*box);
     // A cell is reached when the box overlaps its square, not merely touches its side.
     auto reaches = [](float from, float halfExtent, int cell) {
         return std::abs(static_cast<float>(cell) - from) < halfExtent + 0.5f * strip::kCellSize;

@@ -16,17 +16,21 @@ struct WorldBox {
     glm::vec3 half{0.0f};
 };
 
-inline WorldBox WorldBoxOf(const BoxCollider& box) {
-    const SceneObject& object = *box.gameObject();
+// The box of `size` centred at `center` in the object's own space.
+inline WorldBox WorldBoxOf(const SceneObject& object, const glm::vec3& size, const glm::vec3& center) {
     glm::vec3 scale = object.lossyScale();
     glm::quat turn = object.rotation();
-    glm::vec3 local = 0.5f * glm::abs(box.size * scale);
+    glm::vec3 local = 0.5f * glm::abs(size * scale);
     glm::mat3 r = glm::mat3_cast(turn);
     glm::vec3 half(0.0f);
     for (int axis = 0; axis < 3; ++axis) {
         for (int k = 0; k < 3; ++k) half[axis] += std::abs(r[k][axis]) * local[k];
     }
-    return {object.position() + turn * (box.center * scale), half};
+    return {object.position() + turn * (center * scale), half};
+}
+
+inline WorldBox WorldBoxOf(const BoxCollider& box) {
+    return WorldBoxOf(*box.gameObject(), box.size, box.center);
 }
 
 }  // namespace grue
