@@ -105,7 +105,7 @@ int RunWindowed(const LaunchOptions& options, std::unique_ptr<KeyValueStore> sto
         }
         window->Swap();
         startup.AfterFrame(engine);
-        frameTimes.AfterFrame();
+        frameTimes.AfterFrame(PlayerStatus::playStatus == PlayStatus::Playing);
         if (!sounds.valid()) sounds = std::async(std::launch::async, [] { GameSounds(); });
         if (!window->vsync() && !options.uncapped) limiter.Wait();
         if (engine.quitRequested()) break;

@@ -23,8 +23,12 @@ void CustomPostProcessPass::Setup(const RenderTargetHandle& source, const Render
     m_PassDestination = destination;
 }
 
+bool CustomPostProcessPass::DrawsThisFrame() const {
+    return ShowsBrokenGlass() && m_Material;
+}
+
 void CustomPostProcessPass::Execute(RenderPassContext& context) {
-    if (!ShowsBrokenGlass() || !m_Material) return;
+    if (!DrawsThisFrame()) return;
     context.GetTemporaryRT(m_TemporaryColorTexture);
     context.Blit(m_PassSource, m_TemporaryColorTexture, m_Material.get());
     context.Blit(m_TemporaryColorTexture,

@@ -20,6 +20,7 @@ public:
 
     void Setup(const RenderTargetHandle& source, const RenderTargetHandle& destination);
     void Execute(RenderPassContext& context) override;
+    bool DrawsThisFrame() const override;
     void FrameCleanup(RenderPassContext& context) override;
 
     RenderTargetHandle m_PassSource;

@@ -139,6 +139,8 @@ TEST(CustomPostProcess, TheBrokenGlassShowsFromTheStrikeUntilThePlaySceneLoadsAg
         feature.AddRenderPasses(passes);
         EXPECT_EQ(passes.size(), 1u);
         EXPECT_EQ(passes[0]->renderPassEvent, RenderPassEvent::BeforeRenderingPostProcessing);
+        // Only a frame with the glass needs a picture of its own for the pass to work on.
+        EXPECT_EQ(passes[0]->DrawsThisFrame(), CustomPostProcessPass::ShowsBrokenGlass());
         RecordingContext context;
         for (ScriptableRenderPass* pass : passes) pass->Execute(context);
         for (ScriptableRenderPass* pass : passes) pass->FrameCleanup(context);

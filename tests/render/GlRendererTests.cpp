@@ -220,6 +220,53 @@ TEST_F(GlRendererTest, TheVolumeGradesThePictureAndThePipelinesPassesDrawOverIt)
     GraphicsSettings::renderPipelineAsset = nullptr;
 }
 
+// At full scale with no full-screen pass to run, the cameras draw straight into the window; the
+// picture must be the one the picture target gives: depth order, the shadow map's rebinding and
+// the grading all hold.
+TEST_F(GlRendererTest, DrawingStraightIntoTheWindowGivesThePictureTheTargetGives) {
+    Box({9, 0, 0}, {0, 0, 1, 1})->gameObject()->localScale = glm::vec3(1, 4, 4);
+    Box({6, -0.5f, 0.5f}, {1, 0, 0, 1});
+    Box({7, 0.5f, -0.5f}, {0, 1, 0, 1});
+    SceneObject* sun = test_->CreateObject("Sun");
+    sun->SetRotation(LookRotation({1, -1, 0.5f}, {0, 1, 0}));
+    sun->AddComponent<Light>()->shadows = true;
+    auto volume = test_->CreateObject("Volume")->AddComponent<PostProcessVolume>();
+    volume->profile.saturation = 0.5f;
+    volume->profile.vignette = 0.4f;
+    Image direct = Draw();
+    if (!renderer_->drewIntoWindow()) GTEST_SKIP() << "this window has no depth buffer";
+
+    // A pass that would draw makes the frame go through the picture target.
+    struct Idle : ScriptableRendererFeature, ScriptableRenderPass {
+        void Create() override {}
+        void AddRenderPasses(std::vector<ScriptableRenderPass*>& passes) override { passes.push_back(this); }
+        void Execute(RenderPassContext&) override {}
+    };
+    auto pipeline = std::make_shared<RenderPipelineAsset>();
+    pipeline->rendererFeatures.push_back(std::make_shared<Idle>());
+    GraphicsSettings::renderPipelineAsset = pipeline;
+    Image targeted = Draw();
+    bool direct_again = renderer_->drewIntoWindow();
+    GraphicsSettings::renderPipelineAsset = nullptr;
+    EXPECT_FALSE(direct_again);
+    ASSERT_EQ(direct.width(), targeted.width());
+    int worst = 0;
+    for (int y = 0; y < direct.height(); ++y)
+        for (int x = 0; x < direct.width(); ++x) {
+            glm::ivec4 d = glm::abs(glm::ivec4(direct.At(x, y)) - glm::ivec4(targeted.At(x, y)));
+            worst = std::max({worst, d.r, d.g, d.b, d.a});
+        }
+    EXPECT_LE(worst, 1);
+    // And not because both came out blank: the boxes, their shades and the background show.
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < direct.height(); ++y)
+        for (int x = 0; x < direct.width(); ++x) {
+            glm::u8vec4 c = direct.At(x, y);
+            colours.insert(c.r << 16 | c.g << 8 | c.b);
+        }
+    EXPECT_GT(colours.size(), 4u);
+}
+
 // Looking straight down on a white floor with a cube standing on it, lit by an overhead sun:
 // below the pipeline's blob scale the floor round the cube darkens in a soft disc, fading out.
 TEST_F(GlRendererTest, BelowTheBlobScaleACasterDarkensTheFloorRoundItWithASoftDisc) {

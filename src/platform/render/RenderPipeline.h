@@ -40,6 +40,9 @@ public:
     RenderPassEvent renderPassEvent = RenderPassEvent::BeforeRenderingPostProcessing;
 
     virtual void Execute(RenderPassContext& context) = 0;
+    // Whether Execute would draw anything now; a frame whose passes all say no needs no picture
+    // of its own to work on.
+    virtual bool DrawsThisFrame() const { return true; }
     // After the frame's passes, to give back what Execute took.
     virtual void FrameCleanup(RenderPassContext& context) {}
 };

@@ -46,6 +46,16 @@ void AppendInstance(std::vector<float>& out, const DrawItem& item) {
     AppendVec4(out, glm::vec4(glm::vec3(m.GetColor(Material::kDissolveEdgeColor)), 0.0f));
 }
 
+bool WindowHasDepth() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint type = GL_NONE;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+    if (type != GL_FRAMEBUFFER_DEFAULT) return false;
+    GLint bits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+    return bits >= 24;
+}
+
 ShaderSources::LitFeatures LightingOf(const LightSet& lights) {
     ShaderSources::LitFeatures f;
     f.directionalLights = static_cast<int>(lights.directional.size());
@@ -58,6 +68,7 @@ ShaderSources::LitFeatures LightingOf(const LightSet& lights) {
 
 GlRenderer::GlRenderer(Engine& engine, glm::ivec2 outputSize)
     : RenderSystem(engine, outputSize),
+      windowHasDepth_(WindowHasDepth()),
       instanceBuffer_(MakeBuffer()),
       litPrograms_(GlShader::CurrentDialect()),
       meshes_(instanceBuffer_),
@@ -90,11 +101,18 @@ void GlRenderer::Render() {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
-        target_.BindAtSize(screenSize());
+        std::vector<ScriptableRenderPass*> passes = FramePasses();
+        // At the window's own size, with no full-screen pass to feed, the cameras draw straight
+        // into the window: the software renderer's copy of a whole picture costs as much as a
+        // quarter of the frame.
+        direct_ = windowHasDepth_ && screenSize() == outputSize() &&
+                  std::none_of(passes.begin(), passes.end(),
+                               [](const ScriptableRenderPass* pass) { return pass->DrawsThisFrame(); });
+        BindPicture();
         std::vector<MeshRenderer*> renderers = engine().FindObjectsOfType<MeshRenderer>();
         grade_ = Grade();
         for (const Camera* camera : cameras) DrawCamera(*camera, renderers);
-        Present(postChain_.Run(target_, FramePasses()));
+        if (!direct_) Present(postChain_.Run(target_, passes));
     }
     drawn_ = true;
     // The interface draws onto the window at its own pixels, whatever the 3D picture's scale.
@@ -112,7 +130,7 @@ void GlRenderer::Render() {
 
 void GlRenderer::DrawCamera(const Camera& camera, const std::vector<MeshRenderer*>& renderers) {
     ++pass_;
-    glm::ivec2 size = target_.size();
+    glm::ivec2 size = screenSize();
     float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
     glm::mat4 viewProjection = camera.projectionMatrix(aspect) * camera.viewMatrix();
     glm::vec3 eye = camera.gameObject()->position();
@@ -120,6 +138,12 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<MeshRenderer
 
     RenderQueue::View view{viewProjection, eye, drawsLayer, false};
     RenderQueue queue = RenderQueue::Build(renderers, view);
+    if (queue.opaque.empty() && queue.transparent.empty()) {
+        // A camera with nothing in its layers now (the RedavIvo's, most of a run) only clears:
+        // no lights to gather and no shadow map to draw.
+        Clear(camera);
+        return;
+    }
     AppendInstanceSources(view, queue);
     LightSet lights =
         LightSet::Gather(engine().FindObjectsOfType<Light>(), engine().FindObjectOfType<AmbientLight>(), eye);
@@ -164,16 +188,10 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<MeshRenderer
     glDepthMask(GL_TRUE);
     if (lights.shadows) {
         DrawShadowMap(casters, *lightViewProjection, mapSize);
-        target_.BindAtSize(size);
+        BindPicture();
     }
 
-    glm::vec4 background = camera.backgroundColor;
-    if (grade_)
-        background =
-            glm::vec4(glm::vec3(grade_->matrix * glm::vec4(glm::vec3(background), 1.0f)), background.a);
-    glClearColor(background.r, background.g, background.b, background.a);
-    glClear(camera.clearFlags == Camera::ClearFlags::SolidColor ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT
-                                                                : GL_DEPTH_BUFFER_BIT);
+    Clear(camera);
     shadowMap_.BindForSampling(GL_TEXTURE1);
     glCullFace(GL_BACK);
     DrawItems(queue.opaque, casters.size(), &pass);
@@ -187,6 +205,26 @@ void GlRenderer::DrawCamera(const Camera& camera, const std::vector<MeshRenderer
     DrawItems(queue.transparent, casters.size() + queue.opaque.size(), &pass);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void GlRenderer::BindPicture() {
+    if (!direct_) {
+        target_.BindAtSize(screenSize());
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, outputSize().x, outputSize().y);
+}
+
+void GlRenderer::Clear(const Camera& camera) {
+    glm::vec4 background = camera.backgroundColor;
+    if (grade_)
+        background =
+            glm::vec4(glm::vec3(grade_->matrix * glm::vec4(glm::vec3(background), 1.0f)), background.a);
+    glClearColor(background.r, background.g, background.b, background.a);
+    glDepthMask(GL_TRUE);
+    glClear(camera.clearFlags == Camera::ClearFlags::SolidColor ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT
+                                                                : GL_DEPTH_BUFFER_BIT);
 }
 
 void GlRenderer::DrawShadowMap(const std::vector<DrawItem>& casters, const glm::mat4& lightViewProjection,
@@ -285,7 +323,7 @@ void GlRenderer::UseLitProgram(const DrawItem& item, const PassState& pass) {
     glUniform1f(p.shadowStrength, kShadowStrength);
     glUniform2f(p.shadowTexel, pass.shadowTexel, pass.shadowTexel);
     if (grade_) {
-        glm::vec2 size = target_.size();
+        glm::vec2 size = screenSize();
         glUniformMatrix4fv(p.grade, 1, GL_FALSE, glm::value_ptr(grade_->matrix));
         glUniform3f(p.vignette, grade_->vignette, 1.0f / size.x, 1.0f / size.y);
     }

@@ -30,6 +30,7 @@ class MeshRenderer;
 // objects in instanced batches, the see-through ones sorted far to near, every pixel graded by
 // the scene's post-process volume. The full-screen passes of the render pipeline follow; the picture is then
 // scaled onto the window, and the overlay passes (the interface) draw over it at the window's own pixels.
+// A picture at the window's size that no full-screen pass needs is drawn into the window directly.
 // Captures read the window's picture at the game's resolution. Needs a current GL 3.3 core or GLES 3.0
 // context for its whole life.
 class GlRenderer final : public RenderSystem {
@@ -41,6 +42,8 @@ public:
     Image CaptureScreen() override;
     void RequestScreenCapture() override;
     std::optional<Image> TryTakeCapture() override;
+    // Whether the last frame's cameras drew straight into the window.
+    bool drewIntoWindow() const { return direct_; }
     // The GL name of a texture, uploaded if need be (the interface draws pictures with it).
     GLuint TextureName(const std::shared_ptr<Texture>& texture);
 
@@ -61,6 +64,10 @@ private:
     };
 
     void DrawCamera(const Camera& camera, const std::vector<MeshRenderer*>& renderers);
+    // Binds what the cameras draw into this frame: the window itself or the picture target.
+    void BindPicture();
+    // The camera's clear of the picture: colour and depth, or depth alone.
+    void Clear(const Camera& camera);
     void DrawShadowMap(const std::vector<DrawItem>& casters, const glm::mat4& lightViewProjection, int size);
     // The lists' instances in order, then the blob shadows'.
     void UploadInstances(const std::vector<const std::vector<DrawItem>*>& lists,
@@ -81,6 +88,8 @@ private:
     // The framebuffer captures read from, blank until the first frame is drawn.
     GLuint PictureToRead();
 
+    bool windowHasDepth_ = false;
+    bool direct_ = false;  // this frame's cameras draw straight into the window
     GLuint instanceBuffer_ = 0;
     GlLitPrograms litPrograms_;
     std::unique_ptr<ShadowProgram> shadowPrograms_[2];  // without and with dissolve
