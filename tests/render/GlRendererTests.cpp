@@ -267,6 +267,35 @@ TEST_F(GlRendererTest, DrawingStraightIntoTheWindowGivesThePictureTheTargetGives
     EXPECT_GT(colours.size(), 4u);
 }
 
+// The shadow map keeps the faces toward the sun: a card lying face up in the sunlight, open
+// beneath, still throws its shadow on the floor beside it.
+TEST_F(GlRendererTest, ACardFacingTheSunCastsItsShadow) {
+    SceneObject* camera = test_.engine().FindWithTag(Camera::kMainCameraTag);
+    camera->localPosition = {6, 8, 0};
+    camera->SetRotation(LookRotation({0, -1, 0}, {1, 0, 0}));
+    auto* ambient = test_.engine().FindObjectOfType<AmbientLight>();
+    ambient->skyColor = ambient->groundColor = glm::vec3(0.5f);
+    MeshRenderer* floor = Box({6, -0.5f, 0}, {1, 1, 1, 1});
+    floor->gameObject()->localScale = glm::vec3(8, 1, 8);
+    floor->castShadows = false;
+    SceneObject* card = test_->CreateObject("Card");
+    card->localPosition = {6, 1.5f, 0};
+    card->AddComponent<MeshRenderer>(MeshShapes::Plane({1.0f, 1.0f}), Material({1, 0, 0, 1}));
+    SceneObject* sun = test_->CreateObject("Sun");
+    sun->SetRotation(LookRotation(glm::normalize(glm::vec3(1, -1, 0)), {0, 1, 0}));
+    auto* light = sun->AddComponent<Light>();
+    light->shadows = true;
+    light->intensity = 0.5f;
+    Image shot = Draw();
+    int shaded = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            glm::u8vec4 c = shot.At(x, y);
+            if (c.r == c.g && c.g < 200) ++shaded;
+        }
+    EXPECT_GT(shaded, 30) << "the floor beside the card lies in its shadow";
+}
+
 // Looking straight down on a white floor with a cube standing on it, lit by an overhead sun:
 // below the pipeline's blob scale the floor round the cube darkens in a soft disc, fading out.
 TEST_F(GlRendererTest, BelowTheBlobScaleACasterDarkensTheFloorRoundItWithASoftDisc) {

@@ -100,6 +100,15 @@ TEST_F(RenderQueueTest, OpaqueItemsSharingAMeshFormOneBatchNearestFirst) {
         RenderQueue::SameBatch(queue.opaque[near - names.begin()], queue.opaque[near - names.begin() + 1]));
 }
 
+// A floor draws after the things standing on it, so the depth test turns its covered pixels
+// away before they are shaded.
+TEST_F(RenderQueueTest, WideFloorsDrawAfterWhatStandsOnThem) {
+    Box("floor", {6, -1, 0})->gameObject()->localScale = glm::vec3(10, 1, 10);
+    Box("far cube", {9, 0, 0});
+    Box("near cube", {3, 0, 0});
+    EXPECT_EQ(Names(Build(*camera_).opaque), (std::vector<std::string>{"near cube", "far cube", "floor"}));
+}
+
 TEST_F(RenderQueueTest, EachPartOfASplitMeshUsesItsOwnMaterial) {
     auto parts = std::make_shared<Mesh>(cube_->vertices(), cube_->indices());
     parts->SetSubMeshes({{0, 30}, {30, 6}});

@@ -68,7 +68,8 @@ RenderQueue RenderQueue::Build(const std::vector<MeshRenderer*>& renderers, cons
                           model,
                           distance,
                           mirrored,
-                          material.GetFloat(Material::kDissolveOffset) > 0.0f};
+                          material.GetFloat(Material::kDissolveOffset) > 0.0f,
+                          radius > kWideRadius};
             // A shadow is cast by the solid shape, whatever its opacity.
             if (!view.shadowCastersOnly && IsTransparent(material)) {
                 queue.transparent.push_back(item);
@@ -87,8 +88,8 @@ void RenderQueue::Add(const DrawItem& item) {
 
 void RenderQueue::Sort() {
     std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-        return std::tie(a.dissolving, a.mesh, a.subMesh.firstIndex, a.texture, a.mirrored, a.distance) <
-               std::tie(b.dissolving, b.mesh, b.subMesh.firstIndex, b.texture, b.mirrored, b.distance);
+        return std::tie(a.wide, a.dissolving, a.mesh, a.subMesh.firstIndex, a.texture, a.mirrored, a.distance) <
+               std::tie(b.wide, b.dissolving, b.mesh, b.subMesh.firstIndex, b.texture, b.mirrored, b.distance);
     });
     std::stable_sort(transparent.begin(), transparent.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });

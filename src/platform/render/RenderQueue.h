@@ -23,11 +23,16 @@ struct DrawItem {
     float distance = 0.0f;    // eye to the centre of the bounds
     bool mirrored = false;    // a negative scale turns the triangles' winding round
     bool dissolving = false;  // drawn by the shader variant that can discard
+    bool wide = false;        // bounds wider than kWideRadius: a floor, the ground past the strip
 };
+
+// Opaque items this wide (bounding radius, metres) draw after the rest: what stands on a floor
+// covers part of it, and those pixels are then turned away by the depth test before shading.
+inline constexpr float kWideRadius = 4.0f;
 
 // What one view draws, in drawing order: opaque items grouped by mesh and texture (so one
 // instanced draw covers a row of identical cubes) and near to far inside a group, so hidden
-// pixels are rejected early; then the see-through ones from far to near, so they blend
+// pixels are rejected early, the wide ones last; then the see-through ones from far to near, so they blend
 // correctly over what lies behind them. Items in the view's layers and frustum only.
 class RenderQueue {
 public:

@@ -234,8 +234,11 @@ void GlRenderer::DrawShadowMap(const std::vector<DrawItem>& casters, const glm::
         program->shader.Use();
         glUniformMatrix4fv(program->viewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
     }
-    // Both faces, pushed back a little, so lit faces do not shadow themselves.
-    glDisable(GL_CULL_FACE);
+    // The faces toward the sun only, pushed back a little so they do not shadow themselves: the
+    // nearest surface is all the map keeps, and the far faces would double the fill. The light's
+    // view does not mirror z as the cameras' does, so those faces wind the cameras' back way.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     DrawItems(casters, 0, nullptr);
