@@ -35,6 +35,7 @@ using Clock = std::chrono::steady_clock;
 
 std::unique_ptr<Engine> MakeEngine() {
     ResetGlobals();
+    StayOffline();
     EngineConfig config;
     config.clock = std::make_unique<SimulatedClock>(DateTime::FromCivil(2026, 1, 1, 12, 0, 0));
     config.store = std::make_unique<MemoryStore>();
@@ -61,14 +62,23 @@ void StepToTheHomeScreen(Engine& engine) {
     }
 }
 
-void BM_PlaySceneFrameWithBot(benchmark::State& state) {
-    auto engine = MakeEngine();
+LaunchOptions BotPlays() {
     LaunchOptions options;
     options.headless = true;
     options.autoplay = true;
-    StayOffline();
-    GameHost host(*engine, options, false);
-    StepToTheHomeScreen(*engine);
+    return options;
+}
+
+// The headless game with the bot at the controls, waiting on the home screen.
+struct BotAtHome {
+    std::unique_ptr<Engine> engine = MakeEngine();
+    GameHost host{*engine, BotPlays(), false};
+    BotAtHome() { StepToTheHomeScreen(*engine); }
+};
+
+void BM_PlaySceneFrameWithBot(benchmark::State& state) {
+    BotAtHome game;
+    Engine* engine = game.engine.get();
     std::vector<double> micros;
     micros.reserve(kFrames);
     int runs = 1;
@@ -116,13 +126,8 @@ BENCHMARK(BM_PlaySceneFrameWithBot)->Iterations(1)->Unit(benchmark::kMillisecond
 // woman: the two searches by tag for creatures and characters that have come since, over a play
 // scene the bot has played into for a while.
 void BM_IllusionSearchesInPlayScene(benchmark::State& state) {
-    auto engine = MakeEngine();
-    LaunchOptions options;
-    options.headless = true;
-    options.autoplay = true;
-    StayOffline();
-    GameHost host(*engine, options, false);
-    StepToTheHomeScreen(*engine);
+    BotAtHome game;
+    Engine* engine = game.engine.get();
     for (int frame = 0; frame < kWarmUpFrames && PlayerStatus::playStatus != PlayStatus::Dead; ++frame) engine->Step();
     std::size_t found = 0;
     for (auto _ : state) {
