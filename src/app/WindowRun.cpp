@@ -12,7 +12,7 @@
 #include "app/FrameTimes.h"
 #include "app/GameHost.h"
 #include "app/HeadlessReport.h"
-#include "app/LanguageAtStart.h"
+#include "app/OptionsAtStart.h"
 #include "app/StartupMarks.h"
 #include "content/audio/GameSounds.h"
 #include "content/text/TextTables.h"
@@ -50,15 +50,21 @@ int RunWindowed(const LaunchOptions& options, std::unique_ptr<KeyValueStore> sto
     // The font atlas needs nothing of the window: it is built beside the window's creation. The
     // first frame needs only the face of the language it shows; the others follow after it.
     RegisterTextTables();
-    auto fonts = UIFonts::BuildInBackground(AllLocalizedTexts(), LanguageAtStart(*store));
+    OptionData atStart = OptionsAtStart(*store);
+    auto fonts = UIFonts::BuildInBackground(AllLocalizedTexts(), atStart.language);
+    // The window is made for the quality the game starts at: with the depth buffer that drawing
+    // straight into it needs at full scale, and without one below, where the picture is copied
+    // over. A quality changed during play keeps the window; both ways draw the same picture.
+    int quality = options.quality ? *options.quality : atStart.quality;
+    WindowDepth depth = OptionUtil::GetQualityRate(quality) >= 1.0f ? WindowDepth::Kept : WindowDepth::None;
     // The game's synthesised sounds are first heard in the play scene, which loads behind the
     // loading screen: they are made after the first frame, leaving the cores to it until then.
     std::future<void> sounds;
     std::unique_ptr<Window> window;
     try {
-        window = options.screenGiven
-                     ? std::make_unique<Window>("Grue", glm::ivec2(options.screenWidth, options.screenHeight))
-                     : std::make_unique<Window>("Grue");
+        glm::ivec2 size = options.screenGiven ? glm::ivec2(options.screenWidth, options.screenHeight)
+                                              : glm::ivec2(Window::kDefaultWidth, Window::kDefaultHeight);
+        window = std::make_unique<Window>("Grue", size, depth);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "grue: %s (try --headless)\n", e.what());
         return 1;

@@ -118,6 +118,46 @@ TEST_F(GlRendererTest, TheCaptureHasTheQualityLevelsSize) {
     EXPECT_EQ(shot.height(), 96);
 }
 
+// Below full scale the picture is copied onto the window: it covers the whole window, the right
+// way up, scaled smoothly, into a window with a depth buffer or without.
+TEST_F(GlRendererTest, AHalfScalePictureFillsTheWindowUpAndSmooth) {
+    test_.engine().FindWithTag(Camera::kMainCameraTag)->GetComponent<Camera>()->backgroundColor = {0.5f, 0.5f,
+                                                                                                   0.5f, 1};
+    Box({6, 0, -1.2f}, {1, 0, 0, 1});
+    Box({6, 2.0f, 0}, {0, 0, 1, 1});
+    for (WindowDepth depth : {WindowDepth::Kept, WindowDepth::None}) {
+        renderer_.reset();
+        window_ = std::make_unique<Window>("render test", glm::ivec2(96, 192), depth);
+        renderer_ = std::make_unique<GlRenderer>(test_.engine(), window_->drawableSize());
+        renderer_->SetRenderScale(0.5f);
+        test_.Step();
+        glm::ivec2 size = window_->drawableSize();
+        std::vector<glm::u8vec4> rows(static_cast<std::size_t>(size.x) * size.y);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+        Image window(size.x, size.y);
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x)
+                window.Set(x, size.y - 1 - y, rows[static_cast<std::size_t>(y) * size.x + x]);
+        const char* what = depth == WindowDepth::Kept ? "with depth" : "without depth";
+        for (glm::ivec2 corner : {glm::ivec2(0, 0), glm::ivec2(size.x - 1, 0), glm::ivec2(0, size.y - 1),
+                                  glm::ivec2(size.x - 1, size.y - 1)})
+            EXPECT_NEAR(window.At(corner.x, corner.y).g, 128, 3) << what;
+        glm::vec2 red = Centre(window, {255, 0, 0, 255});
+        glm::vec2 blue = Centre(window, {0, 0, 255, 255});
+        EXPECT_GT(red.x, size.x / 2.0f) << what;
+        EXPECT_GT(blue.x, 0.0f) << what;
+        EXPECT_LT(blue.y, size.y / 2.0f) << what;
+        // The red box's edge blends over the grey: pixels between the two show.
+        int row = static_cast<int>(red.y), between = 0;
+        for (int x = 0; x < size.x; ++x) {
+            int r = window.At(x, row).r;
+            if (window.At(x, row).g > 5 && window.At(x, row).g < 123 && r > 133 && r < 250) ++between;
+        }
+        EXPECT_GT(between, 0) << what;
+    }
+}
+
 TEST_F(GlRendererTest, ARequestedCaptureArrivesFramesLaterAsTheFrameOfTheRequest) {
     MeshRenderer* red = Box({6, 0, -1.2f}, {1, 0, 0, 1});
     Box({6, 2.0f, 0}, {0, 0, 1, 1});

@@ -13,16 +13,14 @@ namespace {
 
 }  // namespace
 
-Window::Window(const std::string& title, glm::ivec2 size) {
+Window::Window(const std::string& title, glm::ivec2 size, WindowDepth depth) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // At full scale the scene draws straight into the window, so the window asks for a depth
-    // buffer; a display that has none still opens the game, which then always draws into its
-    // own picture target.
-    for (int depthBits : {24, 0}) {
+    // Without a depth buffer the game draws into its own picture target and copies it over.
+    for (int depthBits : {depth == WindowDepth::Kept ? 24 : 0, 0}) {
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
         window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                    size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

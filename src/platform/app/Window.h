@@ -7,6 +7,11 @@ struct SDL_Window;
 
 namespace grue {
 
+// Whether the window's picture keeps a depth buffer. The 3D picture needs one to draw straight
+// into the window at full scale; at a lower scale it is copied onto the window, which the
+// software rasteriser does three times as fast into a window without one.
+enum class WindowDepth { Kept, None };
+
 // The game's window with its GL context: portrait by default, resizable, OpenGL 3.3 core with
 // vertical sync where the display has it.
 class Window {
@@ -14,8 +19,10 @@ public:
     static constexpr int kDefaultWidth = 540;
     static constexpr int kDefaultHeight = 1170;
 
-    // Throws std::runtime_error with SDL's reason when there is no display or no GL.
-    explicit Window(const std::string& title, glm::ivec2 size = {kDefaultWidth, kDefaultHeight});
+    // Throws std::runtime_error with SDL's reason when there is no display or no GL. A display
+    // that cannot give the depth buffer still opens the window, without one.
+    explicit Window(const std::string& title, glm::ivec2 size = {kDefaultWidth, kDefaultHeight},
+                    WindowDepth depth = WindowDepth::Kept);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -112,7 +112,7 @@ void GlRenderer::Render() {
         std::vector<MeshRenderer*> renderers = engine().FindObjectsOfType<MeshRenderer>();
         grade_ = Grade();
         for (const Camera* camera : cameras) DrawCamera(*camera, renderers);
-        if (!direct_) Present(postChain_.Run(target_, passes));
+        if (!direct_) pictureCopy_.ToWindow(postChain_.Run(target_, passes), outputSize());
     }
     drawn_ = true;
     // The interface draws onto the window at its own pixels, whatever the 3D picture's scale.
@@ -368,16 +368,6 @@ std::optional<GlRenderer::FrameGrade> GlRenderer::Grade() {
     const PostProcessVolume* volume = engine().FindObjectOfType<PostProcessVolume>();
     if (!volume) return std::nullopt;
     return FrameGrade{ColourGrade(volume->profile), volume->profile.vignette};
-}
-
-void GlRenderer::Present(const GlRenderTarget& picture) {
-    glm::ivec2 from = picture.size();
-    glm::ivec2 to = outputSize();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT,
-                      from == to ? GL_NEAREST : GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 GLuint GlRenderer::TextureName(const std::shared_ptr<Texture>& texture) {

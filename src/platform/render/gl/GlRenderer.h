@@ -13,6 +13,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/gl/GlLitPrograms.h"
 #include "platform/render/gl/GlMeshCache.h"
+#include "platform/render/gl/GlPictureCopy.h"
 #include "platform/render/gl/GlPostChain.h"
 #include "platform/render/gl/GlRenderTarget.h"
 #include "platform/render/gl/GlScreenReader.h"
@@ -84,7 +85,6 @@ private:
         float vignette;
     };
     std::optional<FrameGrade> Grade();
-    void Present(const GlRenderTarget& picture);
     // The framebuffer captures read from, blank until the first frame is drawn.
     GLuint PictureToRead();
 
@@ -97,6 +97,7 @@ private:
     GlTextureCache textures_;
     GlRenderTarget target_;
     GlRenderTarget captureTarget_;
+    GlPictureCopy pictureCopy_;
     GlShadowMap shadowMap_;
     GlScreenReader screenReader_;
     GlPostChain postChain_;

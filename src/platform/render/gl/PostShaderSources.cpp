@@ -13,6 +13,28 @@ void main() {
 }
 )";
 
+// Two triangles making the screen's rectangle, corner by corner in strip order.
+constexpr const char* kRectangleVertex = R"(
+precision highp float;
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// The picture as it stands: nothing but the lookup, so the rasteriser's copy path takes it.
+constexpr const char* kCopyFragment = R"(
+precision highp float;
+uniform sampler2D uSource;
+in vec2 vUv;
+layout(location = 0) out vec4 fragColour;
+void main() {
+    fragColour = texture(uSource, vUv);
+}
+)";
+
 // Shards around the point of impact: sectors of jittered angle, cut into rings of jittered
 // width; each shard shifts and shades the picture behind it a little, and the cracks between
 // them catch the light.
@@ -53,6 +75,14 @@ void main() {
 
 std::string FullScreenVertex() {
     return kVertex;
+}
+
+std::string RectangleVertex() {
+    return kRectangleVertex;
+}
+
+std::string CopyFragment() {
+    return kCopyFragment;
 }
 
 std::string BrokenGlassFragment() {
