@@ -13,7 +13,7 @@ GlPictureCopy::~GlPictureCopy() {
 
 void GlPictureCopy::ToWindow(const GlRenderTarget& picture, glm::ivec2 windowSize) {
     if (!program_) {
-        program_ = std::make_unique<GlShader>(PostShaderSources::RectangleVertex(),
+        program_ = std::make_unique<GlShader>(PostShaderSources::FullScreenVertex(),
                                               PostShaderSources::CopyFragment(), GlShader::CurrentDialect());
         program_->Use();
         glUniform1i(program_->Uniform("uSource"), 0);

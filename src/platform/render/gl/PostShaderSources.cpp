@@ -3,18 +3,9 @@
 namespace grue::PostShaderSources {
 namespace {
 
+// Two triangles making the screen's rectangle, corner by corner in strip order: the software
+// rasteriser copies a rectangle row by row (see GlPictureCopy).
 constexpr const char* kVertex = R"(
-precision highp float;
-out vec2 vUv;
-void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vUv = corner;
-    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-// Two triangles making the screen's rectangle, corner by corner in strip order.
-constexpr const char* kRectangleVertex = R"(
 precision highp float;
 out vec2 vUv;
 void main() {
@@ -75,10 +66,6 @@ void main() {
 
 std::string FullScreenVertex() {
     return kVertex;
-}
-
-std::string RectangleVertex() {
-    return kRectangleVertex;
 }
 
 std::string CopyFragment() {
