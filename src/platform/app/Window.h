@@ -9,7 +9,7 @@ namespace grue {
 
 // Whether the window's picture keeps a depth buffer. The 3D picture needs one to draw straight
 // into the window at full scale; at a lower scale it is copied onto the window, which the
-// software rasteriser does three times as fast into a window without one.
+// software rasteriser does in about half the time into a window without one.
 enum class WindowDepth { Kept, None };
 
 // The game's window with its GL context: portrait by default, resizable, OpenGL 3.3 core with

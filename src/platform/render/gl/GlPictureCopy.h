@@ -13,7 +13,7 @@ class GlRenderTarget;
 
 // Copies the game's picture onto the window, scaled bilinearly when their sizes differ, as one
 // plain textured rectangle with no depth or blending: the software rasteriser has a fast path
-// that copies such a rectangle row by row (a third of the time of a framebuffer blit, whose
+// that copies such a rectangle row by row (about half the time of a framebuffer blit, whose
 // shader it cannot take), as long as the picture is stored in the window's BGRA order (see
 // GlRenderTarget) and the window has no depth buffer. Its program is built on first use.
 class GlPictureCopy {
