@@ -1,7 +1,10 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "content/visuals/GlitchOverlay.h"
+#include "content/visuals/VoxelModel.h"
 #include "effects/GifUtil.h"
 #include "platform/app/Window.h"
 #include "platform/physics/LayerMask.h"
@@ -305,6 +308,43 @@ TEST_F(GlRendererTest, DrawingStraightIntoTheWindowGivesThePictureTheTargetGives
             colours.insert(c.r << 16 | c.g << 8 | c.b);
         }
     EXPECT_GT(colours.size(), 4u);
+}
+
+// A floor drawn in pieces looks exactly as it does whole, seen across and in part, in sun and
+// shadow: no piece missing at the view's edge, no vertex coloured from another piece.
+TEST_F(GlRendererTest, AFloorInPiecesLooksAsItDoesWhole) {
+    VoxelGrid grid({2, 1, 40}, 1.0f);
+    std::uint8_t light = grid.AddColour({0.9f, 0.8f, 0.3f, 1}), dark = grid.AddColour({0.2f, 0.5f, 0.9f, 1});
+    for (int x = 0; x < 2; ++x)
+        for (int z = 0; z < 40; ++z) grid.Set({x, 0, z}, (x + z) % 2 ? dark : light);
+    auto whole = MakeVoxelMesh(grid);
+    auto split = MakeVoxelMesh(grid);
+    split->SplitIntoPieces({1.0f, 4.0f});
+    SceneObject* camera = test_.engine().FindWithTag(Camera::kMainCameraTag);
+    camera->localPosition = {0, 2, 1};
+    camera->SetRotation(LookRotation(glm::normalize(glm::vec3(1, -0.4f, 0.3f)), {0, 1, 0}));
+    SceneObject* floor = test_->CreateObject("Floor");
+    floor->localPosition = {5, -1, 0};
+    auto* renderer = floor->AddComponent<MeshRenderer>(whole, Material());
+    renderer->castShadows = false;
+    Box({5, 0.5f, 0.5f}, {1, 0, 0, 1});
+    SceneObject* sun = test_->CreateObject("Sun");
+    sun->SetRotation(LookRotation({1, -1, 0.5f}, {0, 1, 0}));
+    sun->AddComponent<Light>()->shadows = true;
+    Image wholeShot = Draw();
+    renderer->mesh = split;
+    Image splitShot = Draw();
+    ASSERT_EQ(wholeShot.width(), splitShot.width());
+    int differing = 0;
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < wholeShot.height(); ++y)
+        for (int x = 0; x < wholeShot.width(); ++x) {
+            glm::u8vec4 a = wholeShot.At(x, y), b = splitShot.At(x, y);
+            if (a != b) ++differing;
+            colours.insert(a.r << 16 | a.g << 8 | a.b);
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GE(colours.size(), 5u) << "both checks, the shadow, the box and the background show";
 }
 
 // The shadow map keeps the faces toward the sun: a card lying face up in the sunlight, open

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
+#include <set>
+#include <stdexcept>
+#include <utility>
 
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Camera.h"
@@ -124,6 +129,89 @@ TEST_F(RenderQueueTest, EachPartOfASplitMeshUsesItsOwnMaterial) {
     queue = Build(*camera_);
     ASSERT_EQ(queue.opaque.size(), 3u);
     EXPECT_EQ(queue.opaque.back().material, &renderer->materials[1]);
+}
+
+// A strip of unit cells along z, each its own colour, as a floor is.
+std::shared_ptr<Mesh> CellStrip(int cells) {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (int z = 0; z < cells; ++z) {
+        float lo = static_cast<float>(z) - cells * 0.5f, hi = lo + 1.0f;
+        glm::vec3 corners[4] = {{-0.5f, 0, lo}, {0.5f, 0, lo}, {0.5f, 0, hi}, {-0.5f, 0, hi}};
+        glm::vec4 colour(static_cast<float>(z) / cells, 0, 0, 1);
+        glm::vec4 colours[4] = {colour, colour, colour, colour};
+        MeshShapes::AddQuad(vertices, indices, corners, {0, 1, 0}, colours);
+    }
+    return std::make_shared<Mesh>(std::move(vertices), std::move(indices));
+}
+
+using Triangle = std::array<std::pair<std::array<float, 3>, float>, 3>;
+
+std::multiset<Triangle> Triangles(const Mesh& mesh, SubMesh range) {
+    std::multiset<Triangle> triangles;
+    for (std::uint32_t t = range.firstIndex; t < range.firstIndex + range.indexCount; t += 3) {
+        Triangle triangle;
+        for (int k = 0; k < 3; ++k) {
+            const Vertex& v = mesh.vertices()[mesh.indices()[t + k]];
+            triangle[k] = {{v.position.x, v.position.y, v.position.z}, v.colour.r};
+        }
+        triangles.insert(triangle);
+    }
+    return triangles;
+}
+
+// The pieces hold every triangle once, each in its own bounds and its own run of vertices (the
+// software renderer lights every vertex between a draw's lowest and highest index).
+TEST(MeshPieces, EveryTriangleLandsInOnePieceWithItsOwnVertices) {
+    auto whole = CellStrip(10);
+    auto split = CellStrip(10);
+    split->SplitIntoPieces({4.0f, 4.0f});
+    EXPECT_EQ(Triangles(*split, split->subMeshes().front()), Triangles(*whole, whole->subMeshes().front()));
+    ASSERT_EQ(split->pieces().size(), 3u);  // cells centred on -4, 0 and 4
+    std::uint32_t lowestFree = 0;
+    for (const MeshPiece& piece : split->pieces()) {
+        std::uint32_t lo = UINT32_MAX, hi = 0;
+        for (std::uint32_t t = piece.range.firstIndex; t < piece.range.firstIndex + piece.range.indexCount;
+             ++t) {
+            std::uint32_t i = split->indices()[t];
+            lo = std::min(lo, i);
+            hi = std::max(hi, i);
+            glm::vec3 p = split->vertices()[i].position;
+            EXPECT_TRUE(glm::all(glm::greaterThanEqual(p, piece.boundsMin)) &&
+                        glm::all(glm::lessThanEqual(p, piece.boundsMax)));
+        }
+        EXPECT_EQ(lo, lowestFree) << "each piece's vertices follow the last piece's";
+        lowestFree = hi + 1;
+        EXPECT_LE(piece.boundsMax.z - piece.boundsMin.z, 5.0f);
+    }
+    EXPECT_EQ(lowestFree, split->vertices().size());
+
+    auto parts = CellStrip(2);
+    parts->SetSubMeshes({{0, 6}, {6, 6}});
+    EXPECT_THROW(parts->SplitIntoPieces({4.0f, 4.0f}), std::logic_error);
+    EXPECT_THROW(split->SetSubMeshes({{0, 6}}), std::logic_error);
+}
+
+// A floor far wider than the view draws only the pieces the view sees; they still draw last, as
+// parts of a floor, and the same piece of two floors makes one instanced draw.
+TEST_F(RenderQueueTest, AFloorInPiecesDrawsOnlyThePiecesInView) {
+    auto floor = CellStrip(60);
+    floor->SplitIntoPieces({4.0f, 4.0f});
+    Box("floor", {20, -1, 0}, floor);
+    Box("twin floor", {20, -1, 0}, floor);
+    Box("cube", {9, 0, 0});
+    RenderQueue queue = Build(*camera_);
+    ASSERT_GT(queue.opaque.size(), 5u) << "a few pieces of each floor show";
+    EXPECT_EQ(queue.opaque.front().renderer->gameObject()->name(), "cube");
+    std::set<std::uint32_t> pieces;
+    for (std::size_t i = 1; i < queue.opaque.size(); ++i) {
+        const DrawItem& item = queue.opaque[i];
+        EXPECT_TRUE(item.wide);
+        pieces.insert(item.subMesh.firstIndex);
+        if (i % 2 == 0) EXPECT_TRUE(RenderQueue::SameBatch(queue.opaque[i - 1], item));
+    }
+    EXPECT_EQ(queue.opaque.size(), 1 + 2 * pieces.size());
+    EXPECT_LT(pieces.size(), floor->pieces().size() / 2) << "the pieces far off to the sides stay out";
 }
 
 TEST_F(RenderQueueTest, ViewMatrixKeepsThePlayersRightOnTheRightOfThePicture) {

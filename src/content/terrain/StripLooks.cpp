@@ -50,6 +50,15 @@ constexpr float kLogLookY = -0.2f;
 // Shapes each kind of obstacle comes in (tree heights, rock turns).
 constexpr int kVariants = 3;
 constexpr float kFillLight = 0.3f;
+// The floors, the water and the ground past the strip come in pieces of 4 rows by 4 cells (a
+// portrait view shows about 10 cells of a row), so the cells far off to the sides cost nothing:
+// every vertex given is lit before a triangle off screen can be dropped.
+constexpr glm::vec2 kPieceSize{4.0f, 4.0f};
+
+std::shared_ptr<const Mesh> InPieces(std::shared_ptr<Mesh> mesh) {
+    mesh->SplitIntoPieces(kPieceSize);
+    return mesh;
+}
 
 // Unit-voxel rows, 55 cells across, in alternating colours and darker off the strip. A floor is
 // one row (its shade comes with the row's place); the ground past the strip's ends is many, with
@@ -74,7 +83,7 @@ std::shared_ptr<const Mesh> FloorSlab(const glm::vec4& light, const glm::vec4& d
             bool outside = std::abs(z) > kPlayableHalfWidth;
             grid.Set({x, 0, z + kLookHalfWidth}, colours[odd][outside][(z & 1) != 0]);
         }
-    return MakeVoxelMesh(grid, kFacingUp | kFacingLeft);
+    return InPieces(MakeVoxelMesh(grid, kFacingUp | kFacingLeft));
 }
 
 // The river's surface, as wide as a row: mostly the water's colour, with deeper and shallower
@@ -95,7 +104,7 @@ std::shared_ptr<const Mesh> WaterSlab(const glm::vec4& water) {
             std::uint32_t h = VoxelHash({x, 0, z}) % 10;
             grid.Set({x, 0, z}, depths[outside][h < 6 ? 0 : h < 9 ? 1 : 2]);
         }
-    return MakeVoxelMesh(grid);
+    return InPieces(MakeVoxelMesh(grid));
 }
 
 // Small things lying on the free cells of a safe floor, in the theme's colours: one flat mesh per
@@ -120,7 +129,7 @@ std::shared_ptr<const Mesh> GroundDetails(const std::vector<int>& obstacles,
             if ((h >> 20) % 2) grid.Set(at + glm::ivec3(0, 1, 0), colour);
         }
     }
-    return MakeVoxelMesh(grid);
+    return InPieces(MakeVoxelMesh(grid));
 }
 
 SceneObject& Attach(SceneObject& parent, std::shared_ptr<SceneObject> child, const glm::vec3& at) {

@@ -1,6 +1,10 @@
 #include "platform/render/Mesh.h"
 
+#include <cmath>
+#include <map>
 #include <stdexcept>
+#include <unordered_map>
+#include <utility>
 
 namespace grue {
 
@@ -18,8 +22,48 @@ void Mesh::SetSubMeshes(std::vector<SubMesh> subMeshes) {
         if (s.firstIndex + s.indexCount > indices_.size())
             throw std::out_of_range("Sub-mesh past the indices");
     }
+    if (!pieces_.empty()) throw std::logic_error("A mesh split into pieces keeps one material");
     subMeshes_ = std::move(subMeshes);
     if (subMeshes_.empty()) subMeshes_ = {SubMesh{0, static_cast<std::uint32_t>(indices_.size())}};
+}
+
+void Mesh::SplitIntoPieces(glm::vec2 size) {
+    if (subMeshes_.size() != 1) throw std::logic_error("Only a mesh of one material splits into pieces");
+    if (size.x <= 0.0f || size.y <= 0.0f) throw std::invalid_argument("Mesh pieces need a positive size");
+    // Triangles by the cell of their centre, in x-then-z cell order; a cell is centred on the
+    // origin, which is the middle of a floor.
+    std::map<std::pair<int, int>, std::vector<std::uint32_t>> cells;
+    for (std::size_t t = 0; t + 2 < indices_.size(); t += 3) {
+        glm::vec3 centre = (vertices_[indices_[t]].position + vertices_[indices_[t + 1]].position +
+                            vertices_[indices_[t + 2]].position) /
+                           3.0f;
+        auto& cell = cells[{static_cast<int>(std::lround(centre.x / size.x)),
+                            static_cast<int>(std::lround(centre.z / size.y))}];
+        cell.insert(cell.end(), indices_.begin() + static_cast<std::ptrdiff_t>(t),
+                    indices_.begin() + static_cast<std::ptrdiff_t>(t) + 3);
+    }
+    // Each piece gets its own run of vertices as well: the software renderer lights every vertex
+    // between the lowest and the highest index a draw names.
+    std::vector<Vertex> vertices;
+    indices_.clear();
+    pieces_.clear();
+    for (const auto& [cell, triangles] : cells) {
+        MeshPiece piece{
+            {static_cast<std::uint32_t>(indices_.size()), static_cast<std::uint32_t>(triangles.size())},
+            vertices_[triangles.front()].position,
+            vertices_[triangles.front()].position};
+        std::unordered_map<std::uint32_t, std::uint32_t> renumbered;
+        for (std::uint32_t i : triangles) {
+            auto [at, fresh] = renumbered.try_emplace(i, static_cast<std::uint32_t>(vertices.size()));
+            if (fresh) vertices.push_back(vertices_[i]);
+            indices_.push_back(at->second);
+            piece.boundsMin = glm::min(piece.boundsMin, vertices_[i].position);
+            piece.boundsMax = glm::max(piece.boundsMax, vertices_[i].position);
+        }
+        pieces_.push_back(piece);
+    }
+    vertices_ = std::move(vertices);
+    subMeshes_ = {SubMesh{0, static_cast<std::uint32_t>(indices_.size())}};
 }
 
 void Mesh::ComputeBounds() {

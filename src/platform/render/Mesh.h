@@ -20,6 +20,14 @@ struct SubMesh {
     std::uint32_t indexCount = 0;
 };
 
+// A part of a wide mesh by place: its own stretch of the index list and its own bounds, so a view
+// draws only the parts it sees.
+struct MeshPiece {
+    SubMesh range;
+    glm::vec3 boundsMin{0.0f};
+    glm::vec3 boundsMax{0.0f};
+};
+
 // Triangles in the object's own space. Meshes are shared by every object that shows them (a row
 // of identical cubes shares one), and are never changed once a renderer draws them.
 class Mesh {
@@ -33,6 +41,14 @@ public:
     const std::vector<SubMesh>& subMeshes() const { return subMeshes_; }
     // Splits the triangles into parts drawn with different materials (a body and its eyes).
     void SetSubMeshes(std::vector<SubMesh> subMeshes);
+
+    // A floor runs far past the view's sides, and the software renderer lights every vertex it is
+    // given before it can drop a triangle off screen. Sorts the triangles, by their centres, into
+    // pieces of `size` (metres along x and z) that views cull on their own; the triangles drawn
+    // stay the same. For a mesh of one material only.
+    void SplitIntoPieces(glm::vec2 size);
+    // Empty when the mesh is drawn whole.
+    const std::vector<MeshPiece>& pieces() const { return pieces_; }
 
     // The same solid in fewer triangles, without colours or shading, which the shadow map draws in
     // this mesh's place; none: the shadow map draws the mesh itself.
@@ -49,6 +65,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<SubMesh> subMeshes_;
+    std::vector<MeshPiece> pieces_;
     std::shared_ptr<const Mesh> casterShape_;
     glm::vec3 boundsMin_{0.0f};
     glm::vec3 boundsMax_{0.0f};

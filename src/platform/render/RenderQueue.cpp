@@ -52,31 +52,44 @@ RenderQueue RenderQueue::Build(const std::vector<MeshRenderer*>& renderers, cons
         float radius = glm::length(mesh.boundsMax() - mesh.boundsMin()) * 0.5f * MaxScale(model);
         if (!frustum.IntersectsSphere(centre, radius)) continue;
 
-        float distance = glm::length(centre - view.eye);
         bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
-        // A caster shape stands for the whole mesh, so its material is the first one.
-        const Mesh& drawn = view.shadowCastersOnly && mesh.casterShape() ? *mesh.casterShape() : mesh;
-        const auto& subMeshes = drawn.subMeshes();
-        for (std::size_t i = 0; i < subMeshes.size(); ++i) {
-            const Material& material = renderer->materials[std::min(i, renderer->materials.size() - 1)];
-            if (IsInvisible(material)) continue;
+        bool wide = radius > kWideRadius;
+        auto add = [&](const Mesh& drawn, const SubMesh& range, std::size_t materialIndex, float distance) {
+            const Material& material =
+                renderer->materials[std::min(materialIndex, renderer->materials.size() - 1)];
+            if (IsInvisible(material)) return;
             DrawItem item{renderer,
                           &drawn,
-                          subMeshes[i],
+                          range,
                           &material,
                           material.mainTexture().get(),
                           model,
                           distance,
                           mirrored,
                           material.GetFloat(Material::kDissolveOffset) > 0.0f,
-                          radius > kWideRadius};
+                          wide};
             // A shadow is cast by the solid shape, whatever its opacity.
             if (!view.shadowCastersOnly && IsTransparent(material)) {
                 queue.transparent.push_back(item);
             } else {
                 queue.opaque.push_back(item);
             }
+        };
+        // A caster shape stands for the whole mesh, so its material is the first one.
+        const Mesh& drawn = view.shadowCastersOnly && mesh.casterShape() ? *mesh.casterShape() : mesh;
+        if (!drawn.pieces().empty()) {
+            // A piece keeps its mesh's width for the drawing order: it is still part of a floor.
+            for (const MeshPiece& piece : drawn.pieces()) {
+                glm::vec3 at = glm::vec3(model * glm::vec4((piece.boundsMin + piece.boundsMax) * 0.5f, 1.0f));
+                float reach = glm::length(piece.boundsMax - piece.boundsMin) * 0.5f * MaxScale(model);
+                if (frustum.IntersectsSphere(at, reach))
+                    add(drawn, piece.range, 0, glm::length(at - view.eye));
+            }
+            continue;
         }
+        float distance = glm::length(centre - view.eye);
+        const auto& subMeshes = drawn.subMeshes();
+        for (std::size_t i = 0; i < subMeshes.size(); ++i) add(drawn, subMeshes[i], i, distance);
     }
     queue.Sort();
     return queue;
@@ -88,8 +101,9 @@ void RenderQueue::Add(const DrawItem& item) {
 
 void RenderQueue::Sort() {
     std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-        return std::tie(a.wide, a.dissolving, a.mesh, a.subMesh.firstIndex, a.texture, a.mirrored, a.distance) <
-               std::tie(b.wide, b.dissolving, b.mesh, b.subMesh.firstIndex, b.texture, b.mirrored, b.distance);
+        return std::tie(a.wide, a.dissolving, a.mesh, a.subMesh.firstIndex, a.texture, a.mirrored,
+                        a.distance) < std::tie(b.wide, b.dissolving, b.mesh, b.subMesh.firstIndex, b.texture,
+                                               b.mirrored, b.distance);
     });
     std::stable_sort(transparent.begin(), transparent.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });

@@ -12,7 +12,7 @@ namespace grue {
 
 class MeshRenderer;
 
-// One sub-mesh of one renderer, ready to draw.
+// One sub-mesh of one renderer (or one piece of a split mesh), ready to draw.
 struct DrawItem {
     const MeshRenderer* renderer = nullptr;
     const Mesh* mesh = nullptr;  // the renderer's, or in the shadow map its caster shape
