@@ -49,12 +49,15 @@ RenderQueue RenderQueue::Build(const std::vector<MeshRenderer*>& renderers, cons
         const Mesh& mesh = *renderer->mesh;
         glm::mat4 model = object->localToWorldMatrix();
         glm::vec3 centre = glm::vec3(model * glm::vec4((mesh.boundsMin() + mesh.boundsMax()) * 0.5f, 1.0f));
-        float radius = glm::length(mesh.boundsMax() - mesh.boundsMin()) * 0.5f * MaxScale(model);
+        float scale = MaxScale(model);
+        float radius = glm::length(mesh.boundsMax() - mesh.boundsMin()) * 0.5f * scale;
         if (!frustum.IntersectsSphere(centre, radius)) continue;
 
         bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
         bool wide = radius > kWideRadius;
-        auto add = [&](const Mesh& drawn, const SubMesh& range, std::size_t materialIndex, float distance) {
+        // A caster shape stands for the whole mesh, so its material is the first one.
+        const Mesh& drawn = view.shadowCastersOnly && mesh.casterShape() ? *mesh.casterShape() : mesh;
+        auto add = [&](const SubMesh& range, std::size_t materialIndex, float distance) {
             const Material& material =
                 renderer->materials[std::min(materialIndex, renderer->materials.size() - 1)];
             if (IsInvisible(material)) return;
@@ -75,21 +78,18 @@ RenderQueue RenderQueue::Build(const std::vector<MeshRenderer*>& renderers, cons
                 queue.opaque.push_back(item);
             }
         };
-        // A caster shape stands for the whole mesh, so its material is the first one.
-        const Mesh& drawn = view.shadowCastersOnly && mesh.casterShape() ? *mesh.casterShape() : mesh;
         if (!drawn.pieces().empty()) {
             // A piece keeps its mesh's width for the drawing order: it is still part of a floor.
             for (const MeshPiece& piece : drawn.pieces()) {
                 glm::vec3 at = glm::vec3(model * glm::vec4((piece.boundsMin + piece.boundsMax) * 0.5f, 1.0f));
-                float reach = glm::length(piece.boundsMax - piece.boundsMin) * 0.5f * MaxScale(model);
-                if (frustum.IntersectsSphere(at, reach))
-                    add(drawn, piece.range, 0, glm::length(at - view.eye));
+                float reach = glm::length(piece.boundsMax - piece.boundsMin) * 0.5f * scale;
+                if (frustum.IntersectsSphere(at, reach)) add(piece.range, 0, glm::length(at - view.eye));
             }
             continue;
         }
         float distance = glm::length(centre - view.eye);
         const auto& subMeshes = drawn.subMeshes();
-        for (std::size_t i = 0; i < subMeshes.size(); ++i) add(drawn, subMeshes[i], i, distance);
+        for (std::size_t i = 0; i < subMeshes.size(); ++i) add(subMeshes[i], i, distance);
     }
     queue.Sort();
     return queue;
