@@ -76,7 +76,7 @@ VoxelGrid CreasedModel() {
     return grid;
 }
 
-TEST(VoxelModel, EvenFacesOfOneColourAreJoinedWithoutChangingTheLook) {
+TEST(VoxelModel, LikeFacesOfOneColourAreJoinedWithoutChangingTheLook) {
     VoxelGrid grid = CreasedModel();
     auto mesh = MakeVoxelMesh(grid);
     // Every face cell of the model, sampled at its middle and near each corner, reads the colour
@@ -117,9 +117,15 @@ TEST(VoxelModel, EvenFacesOfOneColourAreJoinedWithoutChangingTheLook) {
                                     c = filled(front + du + dw);
                                 shade[i] = occlusion[s1 && s2 ? 0 : 3 - (s1 + s2 + c)];
                             }
-                            bool even = shade[0] == shade[1] && shade[1] == shade[2] && shade[2] == shade[3];
-                            if (!even) continue;  // single faces keep their own split
-                            glm::vec3 expected = glm::vec3(grid.colour(grid.At(cell))) * shade[0];
+                            // Only a shade constant along one axis at least is a plain ramp that
+                            // any split gives; faces shaded across both keep their own split.
+                            bool alongU = shade[0] == shade[1] && shade[3] == shade[2];
+                            bool alongW = shade[0] == shade[3] && shade[1] == shade[2];
+                            if (!alongU && !alongW) continue;
+                            glm::vec2 t = at + 0.5f;
+                            float ramp = alongU ? glm::mix(shade[0], shade[3], t.y)
+                                                : glm::mix(shade[0], shade[1], t.x);
+                            glm::vec3 expected = glm::vec3(grid.colour(grid.At(cell))) * ramp;
                             EXPECT_NEAR(got->r, expected.r, 1e-4f);
                             EXPECT_NEAR(got->g, expected.g, 1e-4f);
                             EXPECT_NEAR(got->b, expected.b, 1e-4f);

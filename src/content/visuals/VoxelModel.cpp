@@ -1,5 +1,6 @@
 #include "content/visuals/VoxelModel.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/core/SceneObject.h"
@@ -58,16 +59,21 @@ struct Face {
     std::uint8_t colour = 0;  // 0: no face
     std::uint8_t open[4] = {3, 3, 3, 3};
 
-    // A face lit evenly over its corners looks the same cut in one piece with its like neighbours.
-    bool even() const { return open[0] == open[1] && open[1] == open[2] && open[2] == open[3]; }
-    bool SameLook(const Face& other) const { return colour == other.colour && open[0] == other.open[0]; }
+    // A face whose shading does not change along u (or w) is a linear ramp across the other
+    // axis, which any two triangles give exactly: a run of like faces along u (or w) looks the
+    // same cut in one piece. An evenly lit face joins both ways.
+    bool constantAlongU() const { return open[0] == open[1] && open[3] == open[2]; }
+    bool constantAlongW() const { return open[0] == open[3] && open[1] == open[2]; }
+    bool SameLook(const Face& other) const {
+        return colour == other.colour && std::equal(open, open + 4, other.open);
+    }
 };
 
 const int kCornerSigns[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
 
 // Builds the faces of a grid, one slice of one facing at a time, joining neighbouring faces of
 // the same look into rectangles, so a flat side of one colour costs two triangles instead of two a
-// cell. Faces with a crease shading across them stay single. `shapeOnly` joins every face of a
+// cell. Faces shaded across both axes by creases stay single. `shapeOnly` joins every face of a
 // slice whatever its colour and shading: the outline a shadow needs.
 class FaceBuilder {
 public:
@@ -137,17 +143,18 @@ private:
                 const Face& face = slice_[Index(a, b)];
                 if (face.colour == 0 || done_[Index(a, b)]) continue;
                 auto joins = [&](int a2, int b2) {
-                    const Face& other = slice_[Index(a2, b2)];
-                    return face.even() && !done_[Index(a2, b2)] && other.even() && other.SameLook(face);
+                    return !done_[Index(a2, b2)] && slice_[Index(a2, b2)].SameLook(face);
                 };
                 int width = 1, height = 1;
-                while (a + width < size[u_] && joins(a + width, b)) ++width;
+                if (face.constantAlongU())
+                    while (a + width < size[u_] && joins(a + width, b)) ++width;
                 auto rowJoins = [&](int b2) {
                     for (int i = 0; i < width; ++i)
                         if (!joins(a + i, b2)) return false;
                     return true;
                 };
-                while (b + height < size[w_] && rowJoins(b + height)) ++height;
+                if (face.constantAlongW())
+                    while (b + height < size[w_] && rowJoins(b + height)) ++height;
                 for (int j = 0; j < height; ++j)
                     for (int i = 0; i < width; ++i) done_[Index(a + i, b + j)] = true;
                 AddRectangle(face, plane, {a, b}, {a + width, b + height});
