@@ -70,6 +70,19 @@ protected:
         return n ? sum / static_cast<float>(n) : glm::vec2(-1.0f);
     }
 
+    // How many pixels two pictures of one size differ in, and how many colours the first shows.
+    static std::pair<int, std::size_t> Compare(const Image& a, const Image& b) {
+        int differing = 0;
+        std::set<std::uint32_t> colours;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                glm::u8vec4 p = a.At(x, y);
+                if (p != b.At(x, y)) ++differing;
+                colours.insert(p.r << 16 | p.g << 8 | p.b);
+            }
+        return {differing, colours.size()};
+    }
+
     testing::TestEngine test_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<GlRenderer> renderer_;
@@ -335,16 +348,73 @@ TEST_F(GlRendererTest, AFloorInPiecesLooksAsItDoesWhole) {
     renderer->mesh = split;
     Image splitShot = Draw();
     ASSERT_EQ(wholeShot.width(), splitShot.width());
-    int differing = 0;
-    std::set<std::uint32_t> colours;
-    for (int y = 0; y < wholeShot.height(); ++y)
-        for (int x = 0; x < wholeShot.width(); ++x) {
-            glm::u8vec4 a = wholeShot.At(x, y), b = splitShot.At(x, y);
-            if (a != b) ++differing;
-            colours.insert(a.r << 16 | a.g << 8 | a.b);
-        }
+    auto [differing, colours] = Compare(wholeShot, splitShot);
     EXPECT_EQ(differing, 0);
-    EXPECT_GE(colours.size(), 5u) << "both checks, the shadow, the box and the background show";
+    EXPECT_GE(colours, 5u) << "both checks, the shadow, the box and the background show";
+}
+
+// Models drawing only their faces turned to the view, and to the sun in the shadow map, look
+// exactly as they do drawn whole: turned, mirrored, tipped over, one running under the eye and
+// one rising past it.
+TEST_F(GlRendererTest, ModelsDrawingOnlyTheirFacesTurnedToTheViewLookAsTheyDoWhole) {
+    VoxelGrid grid({4, 3, 3}, 0.5f);
+    std::uint8_t green = grid.AddColour({0.2f, 0.8f, 0.3f, 1}), brown = grid.AddColour({0.6f, 0.3f, 0.1f, 1});
+    grid.Fill({0, 0, 0}, {3, 0, 2}, green);
+    grid.Fill({1, 1, 1}, {2, 2, 1}, brown);
+    grid.Set({3, 2, 0}, brown);
+    auto inRuns = MakeVoxelMesh(grid);
+    ASSERT_FALSE(inRuns->facingRuns().empty());
+    auto whole = std::make_shared<Mesh>(inRuns->vertices(), inRuns->indices());
+    whole->SetCasterShape(
+        std::make_shared<Mesh>(inRuns->casterShape()->vertices(), inRuns->casterShape()->indices()));
+    VoxelGrid barGrid({20, 1, 1}, 0.5f);
+    barGrid.Fill({0, 0, 0}, {19, 0, 0}, barGrid.AddColour({0.9f, 0.9f, 0.2f, 1}));
+    auto bar = MakeVoxelMesh(barGrid);
+    auto wholeBar = std::make_shared<Mesh>(bar->vertices(), bar->indices());
+    // A step with a column rising past the eye: the step's top shows, the column's does not.
+    VoxelGrid towerGrid({2, 8, 2}, 0.5f);
+    std::uint8_t grey = towerGrid.AddColour({0.5f, 0.5f, 0.6f, 1});
+    towerGrid.Fill({0, 0, 0}, {1, 0, 1}, grey);
+    towerGrid.Fill({1, 1, 1}, {1, 7, 1}, grey);
+    auto tower = MakeVoxelMesh(towerGrid);
+    auto wholeTower = std::make_shared<Mesh>(tower->vertices(), tower->indices());
+
+    SceneObject* camera = test_.engine().FindWithTag(Camera::kMainCameraTag);
+    camera->localPosition = {-4, 3.5f, 0};
+    camera->SetRotation(LookRotation(glm::normalize(glm::vec3(1, -0.4f, 0.1f)), {0, 1, 0}));
+    MeshRenderer* floor = Box({6, -0.5f, 0}, {0.8f, 0.8f, 0.9f, 1});
+    floor->gameObject()->localScale = glm::vec3(14, 1, 8);
+    floor->castShadows = false;
+    struct Placed {
+        glm::vec3 position, euler, scale;
+        std::shared_ptr<Mesh> inRuns, whole;
+    } placed[] = {
+        {{5, 0, 0}, {0, 0, 0}, {1, 1, 1}, inRuns, whole},
+        {{6, 0, -1.5f}, {0, 40, 0}, {1, 1, 1}, inRuns, whole},
+        {{6, 0.8f, 1.4f}, {0, 110, 0}, {-1, 1, 1}, inRuns, whole},
+        {{8, 0.6f, 0}, {80, 0, 25}, {1, 1.5f, 1}, inRuns, whole},
+        {{-3, 0.2f, 0.6f}, {0, 0, 0}, {1, 1, 1}, bar, wholeBar},
+        {{3, 0, -0.2f}, {0, 0, 0}, {1, 1, 1}, tower, wholeTower},
+    };
+    std::vector<MeshRenderer*> models;
+    for (const Placed& p : placed) {
+        SceneObject* model = test_->CreateObject("Model");
+        model->localPosition = p.position;
+        model->SetLocalEulerAngles(p.euler);
+        model->localScale = p.scale;
+        models.push_back(model->AddComponent<MeshRenderer>(p.whole, Material()));
+    }
+    SceneObject* sun = test_->CreateObject("Sun");
+    sun->SetRotation(LookRotation(glm::normalize(glm::vec3(-0.6f, -0.75f, -0.3f)), {0, 1, 0}));
+    auto* light = sun->AddComponent<Light>();
+    light->shadows = true;
+    light->intensity = 0.6f;
+    Image wholeShot = Draw();
+    for (std::size_t i = 0; i < models.size(); ++i) models[i]->mesh = placed[i].inRuns;
+    Image runsShot = Draw();
+    auto [differing, colours] = Compare(wholeShot, runsShot);
+    EXPECT_EQ(differing, 0);
+    EXPECT_GE(colours, 8u) << "the models' colours and creases, their shadows and the floor show";
 }
 
 // The shadow map keeps the faces toward the sun: a card lying face up in the sunlight, open

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/string_cast.hpp>
+#include <limits>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -190,6 +192,95 @@ TEST(MeshPieces, EveryTriangleLandsInOnePieceWithItsOwnVertices) {
     parts->SetSubMeshes({{0, 6}, {6, 6}});
     EXPECT_THROW(parts->SplitIntoPieces({4.0f, 4.0f}), std::logic_error);
     EXPECT_THROW(split->SetSubMeshes({{0, 6}}), std::logic_error);
+}
+
+// A unit box whose six faces are its facing runs, in the box's own order (-x, +x, -y, +y, -z, +z).
+std::shared_ptr<Mesh> BoxInFacingRuns() {
+    auto box = std::make_shared<Mesh>(*MeshShapes::Box(glm::vec3(1.0f)));
+    std::vector<FacingRun> runs;
+    for (std::uint32_t face = 0; face < 6; ++face)
+        runs.push_back({{face * 6, 6}, box->vertices()[box->indices()[face * 6]].normal});
+    box->SetFacingRuns(runs);
+    return box;
+}
+
+// A view draws the shortest stretch holding every face turned to it, from a point or from a sun.
+TEST(MeshFacingRuns, AViewDrawsTheStretchOfFacesTurnedToIt) {
+    auto box = BoxInFacingRuns();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        glm::vec4 viewer;
+        std::uint32_t firstFace, faces;
+    } cases[] = {
+        {{9, 0, 0, 1}, 1, 1},           // +x only
+        {{-9, 0, 0, 1}, 0, 1},          // -x only
+        {{9, 9, 0, 1}, 1, 3},           // +x and +y, with -y between them
+        {{-9, 0, -9, 1}, 0, 5},         // -x and -z, everything between
+        {{0.1f, 3, -0.1f, 0}, 1, 4},    // a sun above, a little to +x and -z: +x, the top and -z
+        {{0, 3, 0, 0}, 0, 6},           // straight above: the sides lie edge-on, and are kept
+        {{0.2f, 0.1f, 0, 1}, 0, 0},     // inside the box: nothing
+        {{0.5f, 0.4f, 0.4f, 1}, 1, 1},  // on the +x face's plane: kept, never lost to rounding
+        {{nan, 0, 0, 1}, 0, 6},         // no viewer to speak of: everything
+    };
+    for (const Case& c : cases) {
+        SubMesh stretch = box->FacingStretch(c.viewer);
+        EXPECT_EQ(stretch.firstIndex, c.faces ? c.firstFace * 6 : 0) << glm::to_string(c.viewer);
+        EXPECT_EQ(stretch.indexCount, c.faces * 6) << glm::to_string(c.viewer);
+    }
+    EXPECT_FLOAT_EQ(box->facingRuns()[1].plane, 0.5f) << "the run's nearest plane is measured";
+    EXPECT_FLOAT_EQ(box->facingRuns()[0].plane, 0.5f) << "along its own normal";
+
+    Mesh plain = *MeshShapes::Box(glm::vec3(1.0f));
+    EXPECT_EQ(plain.FacingStretch({9, 0, 0, 1}).indexCount, 36u) << "without runs, the whole mesh";
+    EXPECT_THROW(plain.SetFacingRuns({{{0, 6}}, {{12, 24}}}), std::invalid_argument) << "a gap";
+    EXPECT_THROW(plain.SetFacingRuns({{{0, 30}}}), std::invalid_argument) << "short of the end";
+    EXPECT_THROW(plain.SetFacingRuns({{{0, 42}}}), std::out_of_range);
+    EXPECT_THROW(box->SetSubMeshes({{0, 6}, {6, 30}}), std::logic_error);
+    plain.SetSubMeshes({{0, 6}, {6, 30}});
+    EXPECT_THROW(plain.SetFacingRuns({{{0, 36}}}), std::logic_error);
+    box->SplitIntoPieces({4.0f, 4.0f});
+    EXPECT_TRUE(box->facingRuns().empty()) << "pieces regroup the faces";
+}
+
+// Each object draws the faces turned to the camera, in its own space however it is turned; to
+// the sun's view the faces toward the sun; a dissolving model both sides, its inner faces showing.
+TEST_F(RenderQueueTest, ObjectsDrawOnlyTheFacesTurnedToTheView) {
+    auto box = BoxInFacingRuns();
+    Box("ahead", {5, 0, 0}, box);
+    MeshRenderer* turned = Box("turned", {8, 0, 1.5f}, box);
+    turned->gameObject()->SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    turned->gameObject()->localScale = {-1, 1, 1};
+    MeshRenderer* dissolving = Box("dissolving", {8, 0, -1.5f}, box);
+    dissolving->materials[0].SetFloat(Material::kDissolveOffset, 0.5f);
+    auto stretch = [&](const RenderQueue& queue, const std::string& name) {
+        for (const DrawItem& item : queue.opaque)
+            if (item.renderer->gameObject()->name() == name) return item.subMesh;
+        return SubMesh{0, 0};
+    };
+    RenderQueue queue = Build(*camera_);
+    // The camera at the origin looks along +x at the box ahead: its -x face, the first run.
+    EXPECT_EQ(stretch(queue, "ahead").firstIndex, 0u);
+    EXPECT_EQ(stretch(queue, "ahead").indexCount, 6u);
+    EXPECT_EQ(stretch(queue, "dissolving").indexCount, 36u);
+    // Turned a quarter and mirrored, it shows the camera its own -x and -z: the first run to the
+    // fifth.
+    EXPECT_EQ(stretch(queue, "turned").firstIndex, 0u);
+    EXPECT_EQ(stretch(queue, "turned").indexCount, 30u);
+
+    // A sun high to the +x and -z sides sees those faces and the top (the second run to the
+    // fifth), the dissolving model's too.
+    glm::mat4 sunView = glm::ortho(-20.0f, 20.0f, -20.0f, 20.0f, 0.0f, 40.0f) *
+                        glm::lookAt(glm::vec3(11, 20, -4), glm::vec3(5, 0, 0), glm::vec3(1, 0, 0));
+    RenderQueue::View sun{sunView, {0, 0, 0}, [](int) { return true; }, true};
+    RenderQueue casters = RenderQueue::Build(test_->FindObjectsOfType<MeshRenderer>(), sun);
+    ASSERT_EQ(casters.opaque.size(), 3u);
+    for (const DrawItem& item : casters.opaque) {
+        std::string name = item.renderer->gameObject()->name();
+        bool mirrored = name == "turned";
+        // Turned and mirrored, its own -x, top and +z face that way instead: every run.
+        EXPECT_EQ(item.subMesh.firstIndex, mirrored ? 0u : 6u) << name;
+        EXPECT_EQ(item.subMesh.indexCount, mirrored ? 36u : 24u) << name;
+    }
 }
 
 // A floor far wider than the view draws only the pieces the view sees; they still draw last, as

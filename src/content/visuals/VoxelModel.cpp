@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/core/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
@@ -71,6 +72,12 @@ struct Face {
 
 const int kCornerSigns[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
 
+// The order of the facings in a mesh, as (axis, side). A view draws the stretch from the first
+// facing it sees to the last, so the sides the play view and the sun never see (the far side, +x
+// unturned, and the bottom) come at the ends: the camera behind and above sees the top, the near
+// side and one or both flanks, the sun the top, the near side and the -z flank.
+constexpr std::pair<int, int> kFacingOrder[6] = {{0, 1}, {2, 1}, {1, 1}, {0, -1}, {2, -1}, {1, -1}};
+
 // Builds the faces of a grid, one slice of one facing at a time, joining neighbouring faces of
 // the same look into rectangles, so a flat side of one colour costs two triangles instead of two a
 // cell. Faces shaded across both axes by creases stay single. `shapeOnly` joins every face of a
@@ -85,20 +92,25 @@ public:
 
     std::shared_ptr<Mesh> Build() {
         glm::ivec3 size = grid_.size();
-        for (axis_ = 0; axis_ < 3; ++axis_) {
+        std::vector<FacingRun> runs;
+        for (auto [axis, side] : kFacingOrder) {
+            axis_ = axis;
             u_ = (axis_ + 1) % 3;
             w_ = (axis_ + 2) % 3;
-            for (int side : {-1, 1}) {
-                if ((facings_ & (1 << (axis_ * 2 + (side > 0 ? 1 : 0)))) == 0) continue;
-                normal_ = glm::ivec3(0);
-                normal_[axis_] = side;
-                for (int depth = 0; depth < size[axis_]; ++depth) {
-                    FillSlice(depth);
-                    JoinSlice(depth + (side > 0 ? 1 : 0));
-                }
+            if ((facings_ & (1 << (axis_ * 2 + (side > 0 ? 1 : 0)))) == 0) continue;
+            normal_ = glm::ivec3(0);
+            normal_[axis_] = side;
+            auto first = static_cast<std::uint32_t>(indices_.size());
+            for (int depth = 0; depth < size[axis_]; ++depth) {
+                FillSlice(depth);
+                JoinSlice(depth + (side > 0 ? 1 : 0));
             }
+            auto count = static_cast<std::uint32_t>(indices_.size()) - first;
+            if (count > 0) runs.push_back({{first, count}, glm::vec3(normal_)});
         }
-        return std::make_shared<Mesh>(std::move(vertices_), std::move(indices_));
+        auto mesh = std::make_shared<Mesh>(std::move(vertices_), std::move(indices_));
+        mesh->SetFacingRuns(std::move(runs));
+        return mesh;
     }
 
 private:

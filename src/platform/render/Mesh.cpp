@@ -1,5 +1,6 @@
 #include "platform/render/Mesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <stdexcept>
@@ -23,6 +24,7 @@ void Mesh::SetSubMeshes(std::vector<SubMesh> subMeshes) {
             throw std::out_of_range("Sub-mesh past the indices");
     }
     if (!pieces_.empty()) throw std::logic_error("A mesh split into pieces keeps one material");
+    if (!facingRuns_.empty()) throw std::logic_error("A mesh in facing runs keeps one material");
     subMeshes_ = std::move(subMeshes);
     if (subMeshes_.empty()) subMeshes_ = {SubMesh{0, static_cast<std::uint32_t>(indices_.size())}};
 }
@@ -64,6 +66,41 @@ void Mesh::SplitIntoPieces(glm::vec2 size) {
     }
     vertices_ = std::move(vertices);
     subMeshes_ = {SubMesh{0, static_cast<std::uint32_t>(indices_.size())}};
+    facingRuns_.clear();
+}
+
+void Mesh::SetFacingRuns(std::vector<FacingRun> runs) {
+    if (subMeshes_.size() != 1) throw std::logic_error("Only a mesh of one material has facing runs");
+    std::uint32_t next = 0;
+    for (FacingRun& run : runs) {
+        if (run.range.firstIndex != next || run.range.indexCount == 0)
+            throw std::invalid_argument("Facing runs must follow one another without gaps");
+        next += run.range.indexCount;
+        if (next > indices_.size()) throw std::out_of_range("Facing run past the indices");
+        run.plane = glm::dot(run.normal, vertices_[indices_[run.range.firstIndex]].position);
+        for (std::uint32_t i = run.range.firstIndex; i < next; ++i)
+            run.plane = std::min(run.plane, glm::dot(run.normal, vertices_[indices_[i]].position));
+    }
+    if (next != indices_.size()) throw std::invalid_argument("Facing runs must cover the whole mesh");
+    facingRuns_ = std::move(runs);
+}
+
+SubMesh Mesh::FacingStretch(const glm::vec4& viewer) const {
+    // No viewer to speak of (a view that cannot be inverted): everything, as a draw without runs.
+    bool known = viewer != glm::vec4(0.0f) && !glm::any(glm::isnan(viewer)) && !glm::any(glm::isinf(viewer));
+    if (facingRuns_.empty() || !known) return subMeshes_.front();
+    // Kept a hair short of edge-on, so rounding never drops a face the rasteriser would draw.
+    constexpr float kTolerance = 1e-4f;
+    auto faces = [&](const FacingRun& run) {
+        if (std::abs(viewer.w) > 1e-6f)
+            return glm::dot(run.normal, glm::vec3(viewer) / viewer.w) > run.plane - kTolerance;
+        return glm::dot(run.normal, glm::normalize(glm::vec3(viewer))) > -kTolerance;
+    };
+    auto first = std::find_if(facingRuns_.begin(), facingRuns_.end(), faces);
+    if (first == facingRuns_.end()) return SubMesh{0, 0};
+    auto last = std::find_if(facingRuns_.rbegin(), facingRuns_.rend(), faces);
+    std::uint32_t end = last->range.firstIndex + last->range.indexCount;
+    return SubMesh{first->range.firstIndex, end - first->range.firstIndex};
 }
 
 void Mesh::ComputeBounds() {

@@ -28,6 +28,15 @@ struct MeshPiece {
     glm::vec3 boundsMax{0.0f};
 };
 
+// The faces of a mesh that look one way, as a voxel model's do: a stretch of the index list (and
+// of the vertices) whose triangles all face `normal`. `plane` is the least dot(normal, p) over
+// its vertices: a viewer short of it, along the normal, sees none of them.
+struct FacingRun {
+    SubMesh range;
+    glm::vec3 normal{0.0f};
+    float plane = 0.0f;
+};
+
 // Triangles in the object's own space. Meshes are shared by every object that shows them (a row
 // of identical cubes shares one), and are never changed once a renderer draws them.
 class Mesh {
@@ -50,6 +59,18 @@ public:
     // Empty when the mesh is drawn whole.
     const std::vector<MeshPiece>& pieces() const { return pieces_; }
 
+    // Gives a mesh of one material its runs of faces by facing, which must follow one another
+    // through the whole index list; each run's plane is measured here. The software renderer
+    // lights every vertex of a draw before it drops the faces turned away, so views draw only the
+    // stretch of runs that face them. Splitting into pieces regroups the faces and drops the runs.
+    void SetFacingRuns(std::vector<FacingRun> runs);
+    // Empty when the mesh has none.
+    const std::vector<FacingRun>& facingRuns() const { return facingRuns_; }
+    // The shortest stretch of the index list that holds every run facing `viewer`, in the mesh's
+    // own space: a point (w = 1), or the direction toward a viewer at infinity (w = 0), as a
+    // sun's view. The whole list when the mesh has no runs; empty when no run faces the viewer.
+    SubMesh FacingStretch(const glm::vec4& viewer) const;
+
     // The same solid in fewer triangles, without colours or shading, which the shadow map draws in
     // this mesh's place; none: the shadow map draws the mesh itself.
     const std::shared_ptr<const Mesh>& casterShape() const { return casterShape_; }
@@ -66,6 +87,7 @@ private:
     std::vector<std::uint32_t> indices_;
     std::vector<SubMesh> subMeshes_;
     std::vector<MeshPiece> pieces_;
+    std::vector<FacingRun> facingRuns_;
     std::shared_ptr<const Mesh> casterShape_;
     glm::vec3 boundsMin_{0.0f};
     glm::vec3 boundsMax_{0.0f};

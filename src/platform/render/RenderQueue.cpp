@@ -42,6 +42,9 @@ bool RenderQueue::IsTransparent(const Material& material) {
 RenderQueue RenderQueue::Build(const std::vector<MeshRenderer*>& renderers, const View& view) {
     RenderQueue queue;
     Frustum frustum(view.viewProjection);
+    // Where the view looks from: the camera's eye, or for a sun's parallel view the direction
+    // toward the sun (w = 0); the near plane's direction taken back out of the projection covers both.
+    glm::vec4 viewer = glm::inverse(view.viewProjection) * glm::vec4(0.0f, 0.0f, -1.0f, 0.0f);
     for (const MeshRenderer* renderer : renderers) {
         const SceneObject* object = renderer->gameObject();
         if (!renderer->mesh || renderer->materials.empty() || !view.drawsLayer(object->layer)) continue;
@@ -88,6 +91,16 @@ RenderQueue RenderQueue::Build(const std::vector<MeshRenderer*>& renderers, cons
             continue;
         }
         float distance = glm::length(centre - view.eye);
+        if (!drawn.facingRuns().empty()) {
+            // Only the faces turned to the view; a dissolving model shows its inner faces through
+            // its holes, except to the sun, whose map keeps the faces toward it whatever.
+            bool bothSides = !view.shadowCastersOnly &&
+                             renderer->materials.front().GetFloat(Material::kDissolveOffset) > 0.0f;
+            SubMesh stretch =
+                bothSides ? drawn.subMeshes().front() : drawn.FacingStretch(glm::inverse(model) * viewer);
+            if (stretch.indexCount > 0) add(stretch, 0, distance);
+            continue;
+        }
         const auto& subMeshes = drawn.subMeshes();
         for (std::size_t i = 0; i < subMeshes.size(); ++i) add(subMeshes[i], i, distance);
     }
@@ -101,9 +114,10 @@ void RenderQueue::Add(const DrawItem& item) {
 
 void RenderQueue::Sort() {
     std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-        return std::tie(a.wide, a.dissolving, a.mesh, a.subMesh.firstIndex, a.texture, a.mirrored,
-                        a.distance) < std::tie(b.wide, b.dissolving, b.mesh, b.subMesh.firstIndex, b.texture,
-                                               b.mirrored, b.distance);
+        return std::tie(a.wide, a.dissolving, a.mesh, a.subMesh.firstIndex, a.subMesh.indexCount, a.texture,
+                        a.mirrored, a.distance) < std::tie(b.wide, b.dissolving, b.mesh, b.subMesh.firstIndex,
+                                                           b.subMesh.indexCount, b.texture, b.mirrored,
+                                                           b.distance);
     });
     std::stable_sort(transparent.begin(), transparent.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
