@@ -446,6 +446,36 @@ TEST_F(GlRendererTest, ACardFacingTheSunCastsItsShadow) {
     EXPECT_GT(shaded, 30) << "the floor beside the card lies in its shadow";
 }
 
+// The shadow map covers the ground the camera sees; a floor far below it, past the map's far
+// side, is in full sun, even where a caster above stands between it and the sun.
+TEST_F(GlRendererTest, AFloorBeyondTheShadowMapIsInFullSun) {
+    SceneObject* camera = test_.engine().FindWithTag(Camera::kMainCameraTag);
+    camera->localPosition = {6, 8, 0};
+    camera->SetRotation(LookRotation({0, -1, 0}, {1, 0, 0}));
+    auto* ambient = test_.engine().FindObjectOfType<AmbientLight>();
+    ambient->skyColor = ambient->groundColor = glm::vec3(0.5f);
+    MeshRenderer* floor = Box({6, -12.5f, 0}, {1, 1, 1, 1});
+    floor->gameObject()->localScale = glm::vec3(40, 1, 40);
+    floor->castShadows = false;
+    Box({6, 1, 0}, {1, 0, 0, 1})->gameObject()->localScale = glm::vec3(1.5f);
+    SceneObject* sun = test_->CreateObject("Sun");
+    sun->SetRotation(LookRotation(glm::normalize(glm::vec3(0.25f, -1, 0)), {0, 1, 0}));
+    auto* light = sun->AddComponent<Light>();
+    light->shadows = true;
+    light->intensity = 0.5f;
+    Image shot = Draw();
+    int floorPixels = 0, shaded = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            glm::u8vec4 c = shot.At(x, y);
+            if (c.r != c.g) continue;  // the red caster
+            ++floorPixels;
+            shaded += c.g < 200 ? 1 : 0;
+        }
+    EXPECT_GT(floorPixels, 1000);
+    EXPECT_EQ(shaded, 0) << "about 240 in the sun, 160 in shadow";
+}
+
 // Looking straight down on a white floor with a cube standing on it, lit by an overhead sun:
 // below the pipeline's blob scale the floor round the cube darkens in a soft disc, fading out.
 TEST_F(GlRendererTest, BelowTheBlobScaleACasterDarkensTheFloorRoundItWithASoftDisc) {

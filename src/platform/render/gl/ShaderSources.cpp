@@ -236,14 +236,21 @@ layout(location = 0) out vec4 fragColour;
 // One lookup a pixel, each a depth compare the hardware filters across four texels. The four
 // pixels of each 2 x 2 block look a texel and a half apart, so a block averages what four
 // lookups a pixel would give: the voxel shadows' edges blur over about three texels instead of
-// falling in steps, at a quarter of the cost.
+// falling in steps, at a quarter of the cost. Beside the map and past its far side is lit: the
+// map's border holds the far depth, which every lookup passes (contexts without border colours
+// test the coordinates instead), and a step lights what lies beyond; the software renderer runs
+// every branch for every pixel, so this costs less than testing each coordinate.
 constexpr const char* kLitFragmentMain = R"(
 #if SHADOWS
 float Shadow() {
     vec3 p = vShadowPosition;
-    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    vec2 corner = mod(floor(gl_FragCoord.xy), 2.0) * 2.0 - 1.0;
-    return mix(1.0, texture(uShadowMap, vec3(p.xy + corner * uShadowTexel * 0.75, p.z)), uShadowStrength);
+#ifdef GL_ES
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0) return 1.0;
+#endif
+    // A quarter or three quarters, by the pixel's column and row: -0.75 or 0.75 texels.
+    vec2 corner = (fract(gl_FragCoord.xy * 0.5) * 3.0 - 1.5) * uShadowTexel;
+    float lit = max(texture(uShadowMap, vec3(p.xy + corner, p.z)), step(1.0, p.z));
+    return mix(1.0, lit, uShadowStrength);
 }
 #endif
 void main() {
