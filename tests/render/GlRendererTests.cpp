@@ -56,6 +56,34 @@ protected:
         return renderer_->CaptureScreen();
     }
 
+    // The shadow tests' stage: a white floor `size` metres across, its top at `top`, seen
+    // straight down from 8 m above the origin's row.
+    MeshRenderer* FloorSeenFromAbove(float top, float size) {
+        SceneObject* camera = test_.engine().FindWithTag(Camera::kMainCameraTag);
+        camera->localPosition = {6, 8, 0};
+        camera->SetRotation(LookRotation({0, -1, 0}, {1, 0, 0}));
+        MeshRenderer* floor = Box({6, top - 0.5f, 0}, {1, 1, 1, 1});
+        floor->gameObject()->localScale = glm::vec3(size, 1, size);
+        floor->castShadows = false;
+        return floor;
+    }
+
+    Light* ShadowingSun(const glm::vec3& direction, float intensity) {
+        SceneObject* sun = test_->CreateObject("Sun");
+        glm::vec3 forward = glm::normalize(direction);
+        sun->SetRotation(
+            LookRotation(forward, std::abs(forward.y) > 0.99f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0)));
+        auto* light = sun->AddComponent<Light>();
+        light->shadows = true;
+        light->intensity = intensity;
+        return light;
+    }
+
+    void GreySky() {
+        auto* ambient = test_.engine().FindObjectOfType<AmbientLight>();
+        ambient->skyColor = ambient->groundColor = glm::vec3(0.5f);
+    }
+
     // Mean position of the pixels close to a colour, or (-1, -1) when there are none.
     static glm::vec2 Centre(const Image& image, glm::u8vec4 colour) {
         glm::vec2 sum(0.0f);
@@ -420,22 +448,12 @@ TEST_F(GlRendererTest, ModelsDrawingOnlyTheirFacesTurnedToTheViewLookAsTheyDoWho
 // The shadow map keeps the faces toward the sun: a card lying face up in the sunlight, open
 // beneath, still throws its shadow on the floor beside it.
 TEST_F(GlRendererTest, ACardFacingTheSunCastsItsShadow) {
-    SceneObject* camera = test_.engine().FindWithTag(Camera::kMainCameraTag);
-    camera->localPosition = {6, 8, 0};
-    camera->SetRotation(LookRotation({0, -1, 0}, {1, 0, 0}));
-    auto* ambient = test_.engine().FindObjectOfType<AmbientLight>();
-    ambient->skyColor = ambient->groundColor = glm::vec3(0.5f);
-    MeshRenderer* floor = Box({6, -0.5f, 0}, {1, 1, 1, 1});
-    floor->gameObject()->localScale = glm::vec3(8, 1, 8);
-    floor->castShadows = false;
+    GreySky();
+    FloorSeenFromAbove(0.0f, 8.0f);
     SceneObject* card = test_->CreateObject("Card");
     card->localPosition = {6, 1.5f, 0};
     card->AddComponent<MeshRenderer>(MeshShapes::Plane({1.0f, 1.0f}), Material({1, 0, 0, 1}));
-    SceneObject* sun = test_->CreateObject("Sun");
-    sun->SetRotation(LookRotation(glm::normalize(glm::vec3(1, -1, 0)), {0, 1, 0}));
-    auto* light = sun->AddComponent<Light>();
-    light->shadows = true;
-    light->intensity = 0.5f;
+    ShadowingSun({1, -1, 0}, 0.5f);
     Image shot = Draw();
     int shaded = 0;
     for (int y = 0; y < shot.height(); ++y)
@@ -449,20 +467,10 @@ TEST_F(GlRendererTest, ACardFacingTheSunCastsItsShadow) {
 // The shadow map covers the ground the camera sees; a floor far below it, past the map's far
 // side, is in full sun, even where a caster above stands between it and the sun.
 TEST_F(GlRendererTest, AFloorBeyondTheShadowMapIsInFullSun) {
-    SceneObject* camera = test_.engine().FindWithTag(Camera::kMainCameraTag);
-    camera->localPosition = {6, 8, 0};
-    camera->SetRotation(LookRotation({0, -1, 0}, {1, 0, 0}));
-    auto* ambient = test_.engine().FindObjectOfType<AmbientLight>();
-    ambient->skyColor = ambient->groundColor = glm::vec3(0.5f);
-    MeshRenderer* floor = Box({6, -12.5f, 0}, {1, 1, 1, 1});
-    floor->gameObject()->localScale = glm::vec3(40, 1, 40);
-    floor->castShadows = false;
+    GreySky();
+    FloorSeenFromAbove(-12.0f, 40.0f);
     Box({6, 1, 0}, {1, 0, 0, 1})->gameObject()->localScale = glm::vec3(1.5f);
-    SceneObject* sun = test_->CreateObject("Sun");
-    sun->SetRotation(LookRotation(glm::normalize(glm::vec3(0.25f, -1, 0)), {0, 1, 0}));
-    auto* light = sun->AddComponent<Light>();
-    light->shadows = true;
-    light->intensity = 0.5f;
+    ShadowingSun({0.25f, -1, 0}, 0.5f);
     Image shot = Draw();
     int floorPixels = 0, shaded = 0;
     for (int y = 0; y < shot.height(); ++y)
@@ -479,18 +487,9 @@ TEST_F(GlRendererTest, AFloorBeyondTheShadowMapIsInFullSun) {
 // Looking straight down on a white floor with a cube standing on it, lit by an overhead sun:
 // below the pipeline's blob scale the floor round the cube darkens in a soft disc, fading out.
 TEST_F(GlRendererTest, BelowTheBlobScaleACasterDarkensTheFloorRoundItWithASoftDisc) {
-    SceneObject* camera = test_.engine().FindWithTag(Camera::kMainCameraTag);
-    camera->localPosition = {6, 8, 0};
-    camera->SetRotation(LookRotation({0, -1, 0}, {1, 0, 0}));
-    MeshRenderer* floor = Box({6, -0.5f, 0}, {1, 1, 1, 1});
-    floor->gameObject()->localScale = glm::vec3(8, 1, 8);
-    floor->castShadows = false;
+    FloorSeenFromAbove(0.0f, 8.0f);
     Box({6, 0.5f, 0}, {1, 0, 0, 1});
-    SceneObject* sun = test_->CreateObject("Sun");
-    sun->SetRotation(LookRotation({0, -1, 0}, {1, 0, 0}));
-    auto* light = sun->AddComponent<Light>();
-    light->shadows = true;
-    light->intensity = 0.0f;  // the ambient white alone: only the disc changes the floor
+    ShadowingSun({0, -1, 0}, 0.0f);  // the ambient white alone: only the disc changes the floor
     auto pipeline = std::make_shared<RenderPipelineAsset>();
     pipeline->postProcessing = false;
     pipeline->blobShadowsBelowScale = 0.6f;
