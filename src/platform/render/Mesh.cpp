@@ -91,10 +91,10 @@ SubMesh Mesh::FacingStretch(const glm::vec4& viewer) const {
     if (facingRuns_.empty() || !known) return subMeshes_.front();
     // Kept a hair short of edge-on, so rounding never drops a face the rasteriser would draw.
     constexpr float kTolerance = 1e-4f;
+    bool atInfinity = std::abs(viewer.w) <= 1e-6f;
+    glm::vec3 from = atInfinity ? glm::normalize(glm::vec3(viewer)) : glm::vec3(viewer) / viewer.w;
     auto faces = [&](const FacingRun& run) {
-        if (std::abs(viewer.w) > 1e-6f)
-            return glm::dot(run.normal, glm::vec3(viewer) / viewer.w) > run.plane - kTolerance;
-        return glm::dot(run.normal, glm::normalize(glm::vec3(viewer))) > -kTolerance;
+        return glm::dot(run.normal, from) > (atInfinity ? 0.0f : run.plane) - kTolerance;
     };
     auto first = std::find_if(facingRuns_.begin(), facingRuns_.end(), faces);
     if (first == facingRuns_.end()) return SubMesh{0, 0};

@@ -12,6 +12,11 @@ namespace {
 constexpr float kOpaqueAlpha = 0.999f;
 constexpr float kInvisibleAlpha = 0.002f;
 
+// Drawn by the shader variant that can discard, and from both sides.
+bool IsDissolving(const Material& material) {
+    return material.GetFloat(Material::kDissolveOffset) > 0.0f;
+}
+
 float MaxScale(const glm::mat4& m) {
     return std::max(
         {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
@@ -72,7 +77,7 @@ RenderQueue RenderQueue::Build(const std::vector<MeshRenderer*>& renderers, cons
                           model,
                           distance,
                           mirrored,
-                          material.GetFloat(Material::kDissolveOffset) > 0.0f,
+                          IsDissolving(material),
                           wide};
             // A shadow is cast by the solid shape, whatever its opacity.
             if (!view.shadowCastersOnly && IsTransparent(material)) {
@@ -94,8 +99,7 @@ RenderQueue RenderQueue::Build(const std::vector<MeshRenderer*>& renderers, cons
         if (!drawn.facingRuns().empty()) {
             // Only the faces turned to the view; a dissolving model shows its inner faces through
             // its holes, except to the sun, whose map keeps the faces toward it whatever.
-            bool bothSides = !view.shadowCastersOnly &&
-                             renderer->materials.front().GetFloat(Material::kDissolveOffset) > 0.0f;
+            bool bothSides = !view.shadowCastersOnly && IsDissolving(renderer->materials.front());
             SubMesh stretch =
                 bothSides ? drawn.subMeshes().front() : drawn.FacingStretch(glm::inverse(model) * viewer);
             if (stretch.indexCount > 0) add(stretch, 0, distance);
